@@ -1,0 +1,50 @@
+#include "platform/core/utils.h"
+
+namespace dogear::Utils {
+namespace {
+
+Task AfterFrames(Scope* scope, int numberOfFrames, Callback callback) {
+    for (int i = 0; i < numberOfFrames; ++i) co_await scope->NextFrame();
+    if (callback) callback();
+}
+
+Task AfterSeconds(Scope* scope, double time, Callback callback) {
+    co_await scope->Delay(time);
+    if (callback) callback();
+}
+
+Task ReportProgress(Scope* scope, float time, float postDelay, ProgressCallback progress, Callback completion) {
+    const double start = scope->Time();
+    while (scope->Time() - start + Scheduler::TimeTolerance < time) {
+        if (progress) progress(static_cast<float>((scope->Time() - start) / time));
+        co_await scope->NextFrame();
+    }
+    if (progress) progress(1);
+    if (postDelay > 0) co_await scope->Delay(postDelay);
+    if (completion) completion();
+}
+
+}  // namespace
+
+Routine CreateFrameTimer(RoutineHost& host, int numberOfFrames, Callback callback) {
+    return std::bind_front(AfterFrames, &host.GetScope(), numberOfFrames, std::move(callback));
+}
+
+TaskHandle StartFrameTimer(RoutineHost& host, int numberOfFrames, Callback callback) {
+    return host.StartRoutine(CreateFrameTimer(host, numberOfFrames, std::move(callback)));
+}
+
+Routine CreateTimer(RoutineHost& host, double time, Callback callback) {
+    return std::bind_front(AfterSeconds, &host.GetScope(), time, std::move(callback));
+}
+
+TaskHandle StartTimer(RoutineHost& host, double time, Callback callback) {
+    return host.StartRoutine(CreateTimer(host, time, std::move(callback)));
+}
+
+Routine Timer(RoutineHost& host, float time, float postDelay, ProgressCallback progress, Callback completion) {
+    return std::bind_front(ReportProgress, &host.GetScope(), time, postDelay, std::move(progress),
+                           std::move(completion));
+}
+
+}  // namespace dogear::Utils

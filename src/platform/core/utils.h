@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/core/routine.h"
+
+/// Timer routines, in seconds of game time. Every callback may be empty.
+namespace dogear::Utils {
+
+using Callback = std::function<void()>;
+using ProgressCallback = std::function<void(float)>;
+
+/// Lets that many frames pass, then calls back.
+[[nodiscard]] Routine CreateFrameTimer(RoutineHost& host, int numberOfFrames, Callback callback);
+TaskHandle StartFrameTimer(RoutineHost& host, int numberOfFrames, Callback callback);
+
+/// Waits that long, then calls back. The frame loop may sleep meanwhile.
+[[nodiscard]] Routine CreateTimer(RoutineHost& host, double time, Callback callback);
+TaskHandle StartTimer(RoutineHost& host, double time, Callback callback);
+
+/// Reports 0 at once and a progress below 1 on every frame of `time`, then 1; waits `postDelay` and completes.
+[[nodiscard]] Routine Timer(RoutineHost& host, float time, float postDelay, ProgressCallback progress = {},
+                            Callback completion = {});
+
+}  // namespace dogear::Utils

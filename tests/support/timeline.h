@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cmath>
+
+#include "platform/core/clock.h"
+#include "platform/core/scope.h"
+
+namespace dogear {
+
+/// Game time on a virtual clock, for tests that need no screen.
+struct Timeline {
+    VirtualClock clock{*DateTime::FromIsoText("2030-01-31T12:00:00Z")};
+    Scheduler scheduler;
+    Scope scope{scheduler};
+
+    /// One frame, after a sleep of any length.
+    void Frame(double elapsed = 1.0 / 60) {
+        clock.Advance(elapsed);
+        scheduler.BeginFrame(elapsed);
+        scheduler.ResumeWaits();
+        scheduler.AdvanceTweens();
+        scheduler.EndFrame();
+    }
+
+    /// Sixty frames a second.
+    void Run(double seconds) {
+        for (long frames = std::lround(seconds * 60); frames > 0; --frames) Frame();
+    }
+};
+
+}  // namespace dogear
