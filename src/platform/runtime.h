@@ -1,0 +1,56 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <span>
+
+#include "platform/core/clock.h"
+#include "platform/device/preferences.h"
+#include "platform/graphics/graphics.h"
+#include "platform/scene.h"
+#include "platform/ui/input.h"
+
+namespace dogear {
+
+/// The frame loop and all that it drives. Whoever owns the window, or stands in for it, calls `RunFrame`.
+class Runtime {
+public:
+    Runtime(const IClock& clock, IDisplay& display, IKeyboard& keyboard, IPreferences& preferences,
+            std::filesystem::path assetsFolder);
+    ~Runtime();
+
+    /// Opens the first scene and draws it, so that there is something to see during a long first frame.
+    void Start(const std::string& sceneName);
+    /// Scene switch, input, first-frame steps, routines and delays, tweens, layout, drawing, preferences.
+    void RunFrame();
+    /// How long the loop may sleep unless there is input: 0 while anything moves, none when nothing is pending.
+    [[nodiscard]] std::optional<double> SecondsUntilNextFrame() const;
+    /// Ends the scene and drops every task, before the services that they refer to are destroyed.
+    void Shutdown();
+
+    /// Without the focus the game is in the background: touches are cancelled, the preferences are flushed, and
+    /// game time stands still.
+    void SetFocus(bool hasFocus);
+    [[nodiscard]] bool HasFocus() const;
+
+    [[nodiscard]] int TargetFrameRate() const;
+    void SetTargetFrameRate(int framesPerSecond);
+    void SetTimeScale(float scale);
+    /// Off, `RunFrame` skips its drawing step, for a run that nobody watches.
+    void SetDrawsFrames(bool value);
+
+    /// Lasts for the whole run.
+    [[nodiscard]] Scope& GetScope();
+    [[nodiscard]] SceneManager& Scenes();
+    [[nodiscard]] Input& GetInput();
+    [[nodiscard]] Graphics& GetGraphics();
+
+    /// A canvas above every scene, and above earlier overlays, for the rest of the run.
+    Canvas& AddOverlay();
+    /// The scene's canvas and the overlays, lowest first.
+    [[nodiscard]] std::span<Canvas* const> Canvases() const;
+
+    Event<bool> OnFocusChanged;
+};
+
+}  // namespace dogear

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/ui/panel.h"
+
+namespace dogear {
+
+/// A panel that takes touches. Its children are its face.
+class Control : public Panel {
+public:
+    /// `name` is that of the field that holds it; tools find the control by it.
+    Control(Element& parent, std::string name, const PanelStyle& style = {});
+
+    /// A disabled control ignores touches and looks as before.
+    void SetEnabled(bool value);
+    /// One that is not interactable ignores touches too, and is drawn faded.
+    void SetInteractable(bool value);
+    [[nodiscard]] bool IsInteractable() const;
+    /// Whether it would react now: active, enabled, interactable, and in no group that says otherwise.
+    [[nodiscard]] bool AcceptsInput() const;
+    /// Off for a control that is only an area to tap.
+    void SetShowsPress(bool value);
+
+    [[nodiscard]] float PressedAmount() const override;
+
+protected:
+    /// A finger came down on it. Points are in canvas units.
+    virtual void OnPointerDown(Vec2 /*point*/) {}
+    /// That finger was lifted on it, without having dragged anything or been cancelled.
+    virtual void OnPointerClick() {}
+};
+
+class Button : public Control {
+public:
+    using Control::Control;
+
+    Event<> OnClick;
+
+protected:
+    void OnPointerClick() override { OnClick.Raise(); }
+};
+
+class ToggleGroup;
+
+/// A control that a tap switches on or off. It starts off; how it looks in each state is up to its owner.
+class Toggle : public Control {
+public:
+    /// The group must outlive every change of the toggle.
+    Toggle(Element& parent, std::string name, ToggleGroup* group = nullptr, const PanelStyle& style = {});
+
+    [[nodiscard]] bool IsOn() const;
+    /// Raises the event if the value changes, after the group's other toggle has gone off.
+    void SetIsOn(bool value);
+
+    Event<bool> OnValueChanged;
+};
+
+/// Once one of its toggles is on, exactly one is: a tap on that one does nothing.
+class ToggleGroup {};
+
+struct SliderStyle {
+    PanelStyle track{};
+    PanelStyle fill{};
+};
+
+/// A bar that shows a value from 0 to 1.
+class Slider : public Panel {
+public:
+    Slider(Element& parent, const SliderStyle& style);
+
+    [[nodiscard]] float Value() const;
+    /// Clamped.
+    void SetValue(float value);
+};
+
+}  // namespace dogear

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/color.h"
+#include "platform/text/font.h"
+#include "platform/ui/element.h"
+
+namespace dogear {
+
+enum class TextOverflow {
+    Wrap,    ///< On to further lines, past the rectangle's bottom if need be.
+    Shrink,  ///< Wrapped, and made smaller (down to `minSize`) until it fits; what is still too much ends in "…".
+    Extend,  ///< One line, however long.
+};
+
+struct TextStyle {
+    Font font{};
+    float size = 36;  ///< Of the em, in canvas units.
+    Color color = Color::White();
+    Vec2 alignment = Anchor::TopLeft;
+    float lineHeight = 1.25f;  ///< In ems.
+    float letterSpacing = 0;   ///< In ems.
+    TextOverflow overflow = TextOverflow::Wrap;
+    float minSize = 30;
+    bool isRichText = true;  ///< Off: tags show as they are.
+};
+
+/// Shaped, kerned and wrapped UTF-8, with the tags of `RichText`. An unknown or broken tag shows as text.
+class Label : public Element {
+public:
+    explicit Label(Element& parent, std::string text = {}, const TextStyle& style = {});
+    ~Label() override;
+
+    [[nodiscard]] const std::string& Text() const { return text; }
+    /// Also shows all of it.
+    void SetText(std::string value);
+    /// What a player can read of it now, without markup.
+    [[nodiscard]] std::string ShownText() const;
+
+    [[nodiscard]] const TextStyle& Style() const { return style; }
+    void SetStyle(const TextStyle& value);
+    void SetFont(Font font);
+    [[nodiscard]] Color GetColor() const { return style.color; }
+    void SetColor(Color color);
+
+    /// Shows only this fraction of the characters, each where it stands in the whole text.
+    void SetReveal(float fraction);
+
+    /// Of the whole text, without wrapping.
+    [[nodiscard]] std::optional<float> ContentWidth() const override;
+    [[nodiscard]] std::optional<float> ContentHeight(float width) const override;
+    [[nodiscard]] float PreferredHeight(float width) const { return *ContentHeight(width); }
+    /// On one line of plain text: from the start of the text to the gap before the code point at `index`.
+    [[nodiscard]] float CaretOffset(size_t index) const;
+
+    void Draw(Painter& painter) override;
+
+private:
+    std::string text;
+    TextStyle style;
+};
+
+/// Gives the label this text, none of it showing yet, and makes the tween that types it in at a steady pace.
+Tween TypeIn(Label& label, std::string text, float duration);
+
+}  // namespace dogear
