@@ -7,8 +7,8 @@ namespace dogear::Icons {
 
 // In their own colours.
 
-inline const Sprite Key{"icons/key.png"};
-inline const Sprite Diamond{"icons/diamond.png"};
+inline const Sprite Key{"illustrations/key.png"};
+inline const Sprite Diamond{"illustrations/diamond.png"};
 
 // White, to be tinted.
 
