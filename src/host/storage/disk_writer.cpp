@@ -1,0 +1,130 @@
+#include "host/storage/disk_writer.h"
+
+#include <csignal>
+#include <utility>
+
+#include "platform/core/log.h"
+
+namespace dogear {
+namespace {
+
+/// Signals are for the main thread, whose sleep they end; here they would only cut a write short.
+void BlockSignals() {
+    sigset_t all;
+    sigfillset(&all);
+    pthread_sigmask(SIG_BLOCK, &all, nullptr);
+}
+
+}  // namespace
+
+void DiskWriter::Work::Add(Work newer) {
+    for (auto& [file, text] : newer.replacements) replacements[file] = std::move(text);
+    for (const auto& [file, text] : newer.appendices) {
+        std::string& waiting = appendices[file];
+        if (waiting.size() + text.size() > MaxJournalBytes) waiting.clear();
+        waiting += text;
+    }
+}
+
+std::string DiskWriter::Work::Write() {
+    std::string failure;
+    const auto succeeds = [&failure](const auto& write) {
+        try {
+            write();
+            return true;
+        } catch (const StorageError& error) {
+            failure = error.what();
+            return false;
+        }
+    };
+
+    std::erase_if(appendices, [&](const auto& entry) {
+        return succeeds([&] { Files::Append(entry.first, entry.second, MaxJournalBytes); });
+    });
+    if (succeeds([this] { Files::Replace(replacements); })) replacements.clear();
+    return failure;
+}
+
+DiskWriter::DiskWriter(std::chrono::milliseconds retryInterval)
+    : retryInterval(retryInterval), thread(&DiskWriter::Run, this) {}
+
+DiskWriter::~DiskWriter() {
+    Flush();
+    {
+        const std::lock_guard lock(mutex);
+        isStopping = true;
+    }
+    wakeWriter.notify_one();
+    thread.join();
+}
+
+void DiskWriter::Replace(FileTexts files) {
+    Submit({.replacements = std::move(files)});
+}
+
+void DiskWriter::Append(const std::filesystem::path& file, std::string_view text) {
+    Submit({.appendices = {{file, std::string(text)}}});
+}
+
+void DiskWriter::Flush() {
+    {
+        std::unique_lock lock(mutex);
+        if (!pending.IsEmpty() || isWriting) {
+            ++requests;
+            wakeWriter.notify_one();
+            wakeFlush.wait(lock, [this] { return answeredRequests == requests; });
+        }
+    }
+    LogFailures();
+}
+
+void DiskWriter::LogFailures() {
+    std::vector<std::string> failures;
+    {
+        const std::lock_guard lock(mutex);
+        failures.swap(unloggedFailures);
+    }
+    for (const auto& failure : failures) Log::Error("DiskWriter, Write: {} It will be tried again.", failure);
+}
+
+void DiskWriter::Submit(Work work) {
+    {
+        const std::lock_guard lock(mutex);
+        pending.Add(std::move(work));
+        ++requests;
+    }
+    wakeWriter.notify_one();
+    LogFailures();
+}
+
+void DiskWriter::Run() {
+    BlockSignals();
+    std::string lastFailure;
+    std::unique_lock lock(mutex);
+    while (true) {
+        const auto isCalled = [this] { return isStopping || answeredRequests != requests; };
+        if (pending.IsEmpty()) {
+            wakeWriter.wait(lock, isCalled);
+        } else {
+            wakeWriter.wait_for(lock, retryInterval, isCalled);
+        }
+        if (isStopping) return;
+
+        const auto answering = requests;
+        Work work = std::exchange(pending, {});
+        isWriting = true;
+        lock.unlock();
+        const std::string failure = work.Write();
+        lock.lock();
+        isWriting = false;
+
+        work.Add(std::move(pending));
+        pending = std::move(work);
+        if (!failure.empty() && failure != lastFailure) unloggedFailures.push_back(failure);
+        lastFailure = failure;
+        answeredRequests = answering;
+        wakeFlush.notify_one();
+    }
+}
+
+}  // namespace dogear
