@@ -3,8 +3,9 @@
 #include <filesystem>
 #include <optional>
 #include <span>
+#include <vector>
 
-#include "platform/core/clock.h"
+#include "platform/core/frame_clock.h"
 #include "platform/device/preferences.h"
 #include "platform/graphics/graphics.h"
 #include "platform/scene.h"
@@ -30,27 +31,48 @@ public:
 
     /// Without the focus the game is in the background: touches are cancelled, the preferences are flushed, and
     /// game time stands still.
-    void SetFocus(bool hasFocus);
-    [[nodiscard]] bool HasFocus() const;
+    void SetFocus(bool value);
+    [[nodiscard]] bool HasFocus() const { return hasFocus; }
 
-    [[nodiscard]] int TargetFrameRate() const;
-    void SetTargetFrameRate(int framesPerSecond);
-    void SetTimeScale(float scale);
+    [[nodiscard]] int TargetFrameRate() const { return targetFrameRate; }
+    void SetTargetFrameRate(int framesPerSecond) { targetFrameRate = framesPerSecond; }
+    void SetTimeScale(float scale) { scheduler.SetTimeScale(scale); }
     /// Off, `RunFrame` skips its drawing step, for a run that nobody watches.
-    void SetDrawsFrames(bool value);
+    void SetDrawsFrames(bool value) { drawsFrames = value; }
 
     /// Lasts for the whole run.
-    [[nodiscard]] Scope& GetScope();
-    [[nodiscard]] SceneManager& Scenes();
-    [[nodiscard]] Input& GetInput();
-    [[nodiscard]] Graphics& GetGraphics();
+    [[nodiscard]] Scope& GetScope() { return scope; }
+    [[nodiscard]] SceneManager& Scenes() { return scenes; }
+    [[nodiscard]] Input& GetInput() { return input; }
+    [[nodiscard]] Graphics& GetGraphics() { return graphics; }
 
     /// A canvas above every scene, and above earlier overlays, for the rest of the run.
     Canvas& AddOverlay();
     /// The scene's canvas and the overlays, lowest first.
-    [[nodiscard]] std::span<Canvas* const> Canvases() const;
+    [[nodiscard]] std::span<Canvas* const> Canvases() const { return canvases; }
 
     Event<bool> OnFocusChanged;
+
+private:
+    void Update();
+    void SwitchScene();
+    void CloseScene();
+    void Present();
+    /// Runs a step on every canvas, also on an overlay that the step itself adds.
+    void ForEachCanvas(void (Canvas::*step)());
+
+    IPreferences& preferences;
+    FrameClock frameClock;
+    Scheduler scheduler;
+    Scope scope{scheduler};
+    Graphics graphics;
+    Input input;
+    SceneManager scenes{input.Module()};
+    std::vector<std::unique_ptr<Canvas>> overlays;
+    std::vector<Canvas*> canvases;
+    int targetFrameRate = 60;
+    bool hasFocus = true;
+    bool drawsFrames = true;
 };
 
 }  // namespace dogear

@@ -1,10 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/ui/canvas.h"
+#include "platform/ui/input_module.h"
 
 namespace dogear {
 
@@ -29,11 +33,20 @@ private:
 /// An asynchronous load of a scene, which replaces the open one once it is loaded and allowed to.
 class SceneLoad {
 public:
+    explicit SceneLoad(std::string sceneName) : sceneName(std::move(sceneName)) {}
+
     /// Stays below 1 until the scene has been activated.
-    [[nodiscard]] float Progress() const;
-    [[nodiscard]] bool IsDone() const;
-    [[nodiscard]] bool AllowsActivation() const;
-    void SetAllowsActivation(bool value);
+    [[nodiscard]] float Progress() const { return isDone ? 1 : 0.9f; }
+    [[nodiscard]] bool IsDone() const { return isDone; }
+    [[nodiscard]] bool AllowsActivation() const { return allowsActivation; }
+    void SetAllowsActivation(bool value) { allowsActivation = value; }
+
+private:
+    friend class SceneManager;
+
+    std::string sceneName;
+    bool allowsActivation = true;
+    bool isDone = false;
 };
 
 /// Knows the scenes by name and keeps one of them open. Scenes are switched only at the start of a frame.
@@ -41,14 +54,38 @@ class SceneManager {
 public:
     using Factory = std::function<std::unique_ptr<Scene>()>;
 
+    explicit SceneManager(SingleTouchInputModule& inputModule) : inputModule(inputModule) {}
+
     void Register(std::string name, Factory factory);
 
     /// An unknown name is logged and changes nothing.
     void Load(const std::string& name);
+    /// The load of an unknown name is done at once.
     std::shared_ptr<SceneLoad> LoadAsync(const std::string& name);
 
     /// Empty before the first scene.
-    [[nodiscard]] const std::string& OpenSceneName() const;
+    [[nodiscard]] const std::string& OpenSceneName() const { return openSceneName; }
+    [[nodiscard]] Scene* OpenScene() const { return scene.get(); }
+    /// Whether the next frame begins with another scene.
+    [[nodiscard]] bool IsSwitchPending() const;
+
+private:
+    friend class Runtime;
+
+    [[nodiscard]] bool CheckKnown(const std::string& name) const;
+    [[nodiscard]] std::shared_ptr<SceneLoad> TakePendingLoad();
+    void CloseScene();
+    void Activate(SceneLoad& load);
+    [[nodiscard]] bool AwaitsFirstFrame() const { return scene && !inputModuleChanger; }
+    void RunFirstFrame();
+
+    SingleTouchInputModule& inputModule;
+    std::map<std::string, Factory> factories;
+    std::vector<std::shared_ptr<SceneLoad>> loads;
+    std::shared_ptr<SceneLoad> directLoad;  ///< The last that `Load` asked for; it goes before the others.
+    std::string openSceneName;
+    std::unique_ptr<Scene> scene;
+    std::optional<InputModuleChanger> inputModuleChanger;
 };
 
 }  // namespace dogear

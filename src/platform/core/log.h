@@ -2,7 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <exception>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "platform/core/event.h"
@@ -31,5 +33,15 @@ public:
     static void Write(LogLevel level, const std::string& text);
     static Subscription Listen(std::function<void(LogLevel, const std::string&)> listener);
 };
+
+/// Calls game code from a loop that must go on: what it throws is logged.
+template <class Action>
+void RunLoggingFailure(std::string_view during, Action action) {
+    try {
+        action();
+    } catch (const std::exception& failure) {
+        Log::Error("Exception during {}: '{}'", during, failure.what());
+    }
+}
 
 }  // namespace dogear

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <optional>
 #include <string>
-#include <vector>
 
 #include "platform/ui/panel.h"
 
@@ -15,22 +13,37 @@ public:
     Control(Element& parent, std::string name, const PanelStyle& style = {});
 
     /// A disabled control ignores touches and looks as before.
-    void SetEnabled(bool value);
+    void SetEnabled(bool value) { isEnabled = value; }
     /// One that is not interactable ignores touches too, and is drawn faded.
     void SetInteractable(bool value);
-    [[nodiscard]] bool IsInteractable() const;
+    [[nodiscard]] bool IsInteractable() const { return isInteractable; }
     /// Whether it would react now: active, enabled, interactable, and in no group that says otherwise.
     [[nodiscard]] bool AcceptsInput() const;
     /// Off for a control that is only an area to tap.
     void SetShowsPress(bool value);
 
-    [[nodiscard]] float PressedAmount() const override;
+    [[nodiscard]] float PressedAmount() const override { return pressedAmount; }
+    [[nodiscard]] float DrawnOpacity() const override;
 
 protected:
     /// A finger came down on it. Points are in canvas units.
     virtual void OnPointerDown(Vec2 /*point*/) {}
     /// That finger was lifted on it, without having dragged anything or been cancelled.
     virtual void OnPointerClick() {}
+
+private:
+    friend class SingleTouchInputModule;
+
+    void ShowPressed(bool value);
+    void Click();
+    void SetPressedAmount(float value);
+
+    bool isEnabled = true;
+    bool isInteractable = true;
+    bool showsPress = true;
+    bool isPressed = false;
+    float pressedAmount = 0;
+    TweenHandle pressTween;
 };
 
 class Button : public Control {
@@ -51,15 +64,29 @@ public:
     /// The group must outlive every change of the toggle.
     Toggle(Element& parent, std::string name, ToggleGroup* group = nullptr, const PanelStyle& style = {});
 
-    [[nodiscard]] bool IsOn() const;
+    [[nodiscard]] bool IsOn() const { return isOn; }
     /// Raises the event if the value changes, after the group's other toggle has gone off.
     void SetIsOn(bool value);
 
     Event<bool> OnValueChanged;
+
+protected:
+    void OnPointerClick() override { SetIsOn(!isOn); }
+
+private:
+    void Switch(bool value);
+
+    ToggleGroup* toggleGroup;
+    bool isOn = false;
 };
 
 /// Once one of its toggles is on, exactly one is: a tap on that one does nothing.
-class ToggleGroup {};
+class ToggleGroup {
+private:
+    friend class Toggle;
+
+    WeakElement<Toggle> chosen;
+};
 
 struct SliderStyle {
     PanelStyle track{};
@@ -71,9 +98,18 @@ class Slider : public Panel {
 public:
     Slider(Element& parent, const SliderStyle& style);
 
-    [[nodiscard]] float Value() const;
+    [[nodiscard]] float Value() const { return value; }
     /// Clamped.
-    void SetValue(float value);
+    void SetValue(float fraction);
+
+protected:
+    void OnLaidOut() override { PlaceFill(); }
+
+private:
+    void PlaceFill();
+
+    Panel& fill;
+    float value = 0;
 };
 
 }  // namespace dogear

@@ -92,10 +92,14 @@ public:
 
     /// Follows the placement at once; what a layout decides is there after the frame's layout step or `RebuildLayout`.
     [[nodiscard]] Vec2 Size() const;
+    /// The size that it was given, whatever a layout has made of it since.
+    [[nodiscard]] Vec2 RequestedSize() const { return requestedSize; }
     /// Its rectangle about its own pivot.
     [[nodiscard]] Rect LocalRect() const;
     /// From its own space to its parent's.
     [[nodiscard]] Transform LocalTransform() const;
+    /// From its own space to canvas units.
+    [[nodiscard]] Transform CanvasTransform() const;
     /// Its bounds in canvas units, from the screen's lower left corner.
     [[nodiscard]] Rect CanvasRect() const;
 
@@ -119,10 +123,13 @@ public:
     [[nodiscard]] float Opacity() const { return group.opacity; }
     void SetOpacity(float value);
     void SetBlocksHits(bool value);
+    /// False if its own group or one above it says so.
+    [[nodiscard]] bool IsInteractableInTree() const;
     /// What lies outside its bounds is neither drawn nor hit.
     void SetClipsChildren(bool value);
     [[nodiscard]] bool ClipsChildren() const { return clipsChildren; }
-    /// A hit target stops a touch, which goes to the nearest control at or above it. Only controls start as one.
+    /// A hit target stops a touch, which goes to the nearest control at or above it. Controls and scroll views
+    /// start as one.
     void SetHitTarget(bool value) { isHitTarget = value; }
     [[nodiscard]] bool IsHitTarget() const { return isHitTarget; }
 
@@ -130,10 +137,14 @@ public:
     virtual void Draw(Painter& /*painter*/) {}
     /// How far it is shown as pressed, from 0 to 1: it and its subtree are drawn a little smaller and darker.
     [[nodiscard]] virtual float PressedAmount() const { return 0; }
+    /// The opacity that it and its subtree are drawn with, before that of its ancestors.
+    [[nodiscard]] virtual float DrawnOpacity() const { return group.opacity; }
 
     // Time. All of it ends with the element.
 
     [[nodiscard]] Scope& GetScope() { return scope; }
+    /// Whether it, an ancestor or its scene has been destroyed, though the object may last until the frame ends.
+    [[nodiscard]] bool HasEnded() const { return scope.GetLifetime().HasEnded(); }
     TweenHandle Play(Tween tween) { return scope.Play(std::move(tween)); }
     template <class... Args, class Handler>
     void Listen(Event<Args...>& event, Handler handler) {
@@ -152,6 +163,8 @@ protected:
     virtual void OnFirstFrame() {}
     /// After a layout pass has placed its subtree. A pass always follows its first frame.
     virtual void OnLaidOut() {}
+    /// Its anchored position was set to something new.
+    virtual void OnMoved() {}
 
     /// Its content has changed its size.
     void MarkLayoutDirty();
@@ -159,7 +172,18 @@ protected:
     void MarkDrawDirty();
 
 private:
+    friend class Canvas;
+    friend class LayoutPass;
+
     Element& Adopt(std::unique_ptr<Element> child);
+    /// Tells each element of the subtree that has become active, or inactive, since it was last told.
+    void AnnounceActivity();
+    /// It has come, gone or changed its turn among its siblings.
+    void MarkSiblingsDirty();
+    [[nodiscard]] bool IsPlacedByParent() const;
+    [[nodiscard]] Vec2 AnchorsArea() const;
+    /// Where the anchored position counts from, in the parent's space.
+    [[nodiscard]] Vec2 AnchorPoint() const;
 
     Element* parent;
     Canvas& canvas;
@@ -174,8 +198,33 @@ private:
     bool isActive = true;
     bool clipsChildren = false;
     bool isHitTarget = false;
+
+    Vec2 requestedSize{};  ///< The size delta as it was last set, which a layout does not overwrite.
+    Vec2 laidOutSize{};
+    bool isLayoutDirty = true;
+    bool hasDirtyDescendant = false;
+    bool isAdopted = false;
+    bool isAnnouncedActive = false;
+    bool hasHadFirstFrame = false;
+
     Scope scope;
     std::vector<std::unique_ptr<Element>> children;
+};
+
+/// Points to an element for as long as that has not ended.
+template <class Target>
+class WeakElement {
+public:
+    WeakElement() = default;
+    explicit WeakElement(Target* target) : target(target) {
+        if (target != nullptr) lifetime = target->GetScope().GetLifetime();
+    }
+
+    [[nodiscard]] Target* Get() const { return lifetime && !lifetime->HasEnded() ? target : nullptr; }
+
+private:
+    Target* target = nullptr;
+    std::optional<Lifetime> lifetime;
 };
 
 }  // namespace dogear

@@ -1,32 +1,23 @@
 #pragma once
 
+#include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "platform/core/event.h"
-#include "platform/core/geometry.h"
+#include "platform/ui/input_module.h"
 
 namespace dogear {
 
-class Control;
-class Element;
-
-enum class TouchPhase { Began, Moved, Ended, Cancelled };
-
-struct Touch {
-    /// The mouse's main button counts as a finger.
-    static constexpr int MouseId = -2;
-
-    int fingerId = 0;
-    TouchPhase phase = TouchPhase::Began;
-    Vec2 pixel{};  ///< From the screen's top left corner.
-};
-
-enum class Key { Backspace, Delete, Left, Right, Home, End, Enter, Paste, DeveloperOverlay };
+class IKeyboard;
+class InputField;
 
 /// Queues what the device reports, and hands it to the elements in the frame's input step.
 class Input {
 public:
+    Input(Runtime& runtime, IKeyboard& keyboard);
+
     void PushTouch(const Touch& touch);
     /// Positive notches scroll towards the start.
     void PushWheel(Vec2 pixel, Vec2 notches);
@@ -44,6 +35,33 @@ public:
     Event<int> OnFingerDown;  ///< Any finger, followed or not; gives the number that are down now.
     Event<Key> OnKey;
     Event<> OnSecondaryClick;
+
+private:
+    friend class InputField;
+    friend class Runtime;
+
+    [[nodiscard]] SingleTouchInputModule& Module() { return module; }
+    [[nodiscard]] bool HasQueued() const { return !queue.empty(); }
+    void Dispatch();
+    /// Lets go of whatever has stopped accepting input.
+    void DropStaleTargets();
+    /// Forgets what is queued and cancels every touch.
+    void Interrupt();
+
+    void HandleTouch(Touch touch);
+    void HandleKey(Key key);
+    /// False from the moment that the scene is to be left until the next one is ready.
+    [[nodiscard]] bool ReachesElements() const;
+    [[nodiscard]] InputField* EditedField() const;
+    void SetFocusedField(InputField* field);
+
+    Runtime& runtime;
+    IKeyboard& keyboard;
+    SingleTouchInputModule module;
+    std::vector<std::function<void()>> queue;
+    std::set<int> fingersDown;
+    WeakElement<InputField> focusedField;
+    bool isTextEntryOn = false;
 };
 
 }  // namespace dogear

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/ui/controls.h"
+#include "platform/ui/input_events.h"
 #include "platform/ui/label.h"
 
 namespace dogear {
@@ -22,7 +23,7 @@ class InputField : public Control {
 public:
     InputField(Element& parent, std::string name, const InputFieldStyle& style);
 
-    [[nodiscard]] const std::string& Text() const;
+    [[nodiscard]] const std::string& Text() const { return label.Text(); }
     /// Not validated. Raises the event if the text changes.
     void SetText(std::string value);
     /// Takes the focus, with the caret at the end.
@@ -31,6 +32,34 @@ public:
     /// Asked for each typed or pasted character; gives the character to insert, or 0 to refuse it.
     std::function<char32_t(const std::string& text, size_t position, char32_t added)> OnValidateInput;
     Event<const std::string&> OnTextChanged;
+
+protected:
+    void OnPointerDown(Vec2 point) override;
+    void OnPointerClick() override;
+    void OnLaidOut() override { PlaceLine(); }
+
+private:
+    friend class Input;
+
+    void Type(const std::string& utf8);
+    void Press(Key key);
+    void SetHasFocus(bool value);
+
+    void Erase(size_t index);
+    void Change(std::string text, size_t newCaretIndex);
+    void MoveCaret(size_t index);
+    [[nodiscard]] size_t Length() const;
+    /// Aligns a text that fits, and slides a longer one just enough to keep the caret in view.
+    void PlaceLine();
+    Task Blink();
+
+    Element& viewport;
+    Label& label;
+    Panel& caret;
+    size_t characterLimit;
+    size_t caretIndex = 0;  ///< In code points.
+    bool hasFocus = false;
+    TaskHandle blinking;
 };
 
 }  // namespace dogear

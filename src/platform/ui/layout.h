@@ -9,10 +9,15 @@ namespace dogear {
 
 enum class Axis { Horizontal, Vertical };
 
+constexpr float Along(Axis axis, Vec2 value) {
+    return axis == Axis::Horizontal ? value.x : value.y;
+}
+
 /// Lines up an element's active children, from the top or from the left.
 ///
 /// A child gets the size in its hints, else that of its content (a label's text, its own layout), else the size
-/// that it has. The layout sets its anchors and position and leaves its pivot alone.
+/// that it was given. The layout sets its anchors and position and leaves its pivot alone. Where the width is short,
+/// content gives way, the widest first.
 struct StackLayout {
     Axis axis = Axis::Vertical;
     Insets padding{};
@@ -28,6 +33,8 @@ struct StackLayout {
     static constexpr StackLayout Row(float spacing = 0, Insets padding = {}, Vec2 alignment = Anchor::Center) {
         return {Axis::Horizontal, padding, spacing, alignment, false};
     }
+
+    friend bool operator==(const StackLayout&, const StackLayout&) = default;
 };
 
 /// Puts an element's active children into rows of equal cells, from the top left.
@@ -36,6 +43,8 @@ struct GridLayout {
     Vec2 cellSize{};
     Vec2 spacing{};
     Insets padding{};
+
+    friend bool operator==(const GridLayout&, const GridLayout&) = default;
 };
 
 using Layout = std::variant<std::monostate, StackLayout, GridLayout>;
@@ -48,12 +57,16 @@ struct LayoutHints {
     float minHeight = 0;
     float flex = 0;          ///< Above 0: along a stack's axis, it takes this share of what the others leave.
     bool isIgnored = false;  ///< It keeps its own placement, as a background or a badge does.
+
+    friend bool operator==(const LayoutHints&, const LayoutHints&) = default;
 };
 
 /// The directions in which an element takes the size of its content. It grows about its pivot.
 struct ContentFit {
     bool width = false;
     bool height = false;
+
+    friend bool operator==(ContentFit, ContentFit) = default;
 };
 
 }  // namespace dogear

@@ -1,0 +1,118 @@
+#include "platform/runtime.h"
+
+#include <algorithm>
+
+#include "platform/core/log.h"
+
+namespace dogear {
+
+Runtime::Runtime(const IClock& clock, IDisplay& display, IKeyboard& keyboard, IPreferences& preferences,
+                 std::filesystem::path assetsFolder)
+    : preferences(preferences), frameClock(clock), graphics(display, std::move(assetsFolder)), input(*this, keyboard) {}
+
+Runtime::~Runtime() {
+    Shutdown();
+}
+
+void Runtime::Start(const std::string& sceneName) {
+    scenes.Load(sceneName);
+    SwitchScene();
+    Present();
+    // Game time begins here, however long it took to get this far.
+    frameClock.TakeElapsed();
+}
+
+void Runtime::RunFrame() {
+    frameClock.SetWorking(true);
+    if (hasFocus) {
+        Update();
+    } else {
+        input.Interrupt();
+    }
+    Present();
+    scheduler.EndFrame();
+    ForEachCanvas(&Canvas::EndFrame);
+    preferences.Commit();
+    frameClock.SetWorking(false);
+}
+
+std::optional<double> Runtime::SecondsUntilNextFrame() const {
+    if (drawsFrames && graphics.NeedsFrame()) return 0;
+    if (!hasFocus) return std::nullopt;
+    if (input.HasQueued() || scenes.IsSwitchPending() || scenes.AwaitsFirstFrame() ||
+        std::ranges::any_of(canvases, &Canvas::NeedsFrame)) {
+        return 0;
+    }
+    const auto seconds = scheduler.SecondsUntilWork();
+    if (!seconds) return std::nullopt;
+    return std::max(*seconds - frameClock.Elapsed(), 0.0);
+}
+
+void Runtime::Shutdown() {
+    if (scope.GetLifetime().HasEnded()) return;
+    scope.Close();
+    input.Interrupt();
+    CloseScene();
+    canvases.clear();
+    overlays.clear();
+    scheduler.EndFrame();
+    preferences.Flush();
+}
+
+void Runtime::SetFocus(bool value) {
+    if (std::exchange(hasFocus, value) == value) return;
+    frameClock.SetPaused(!hasFocus);
+    // The sleep since the last frame is counted now, or a timer that a listener starts would have it taken off.
+    if (!hasFocus) scheduler.BeginFrame(frameClock.TakeElapsed());
+    input.Interrupt();
+    RunLoggingFailure("a change of focus", [this, value] { OnFocusChanged.Raise(value); });
+    if (!value) preferences.Flush();
+}
+
+Canvas& Runtime::AddOverlay() {
+    return *canvases.emplace_back(overlays.emplace_back(std::make_unique<Canvas>(*this)).get());
+}
+
+void Runtime::Update() {
+    scheduler.BeginFrame(frameClock.TakeElapsed());
+    SwitchScene();
+    input.Dispatch();
+    ForEachCanvas(&Canvas::RunFirstFrames);
+    scenes.RunFirstFrame();
+    scheduler.ResumeWaits();
+    RunLoggingFailure("a tween", [this] { scheduler.AdvanceTweens(); });
+    // What those steps have shown is not drawn unprepared.
+    ForEachCanvas(&Canvas::RunFirstFrames);
+    input.DropStaleTargets();
+}
+
+void Runtime::SwitchScene() {
+    const auto load = scenes.TakePendingLoad();
+    if (!load) return;
+    const bool replacesAScene = scenes.OpenScene() != nullptr;
+    CloseScene();
+    scenes.Activate(*load);
+    canvases.insert(canvases.begin(), &scenes.OpenScene()->GetCanvas());
+    if (replacesAScene) graphics.HoldUntilPicturesArrive();
+}
+
+void Runtime::CloseScene() {
+    Scene* scene = scenes.OpenScene();
+    if (scene == nullptr) return;
+    scene->GetScope().Close();
+    // What was waiting for the end of a frame may refer to the scene's services.
+    scheduler.EndFrame();
+    std::erase(canvases, &scene->GetCanvas());
+    scenes.CloseScene();
+}
+
+void Runtime::Present() {
+    ForEachCanvas(&Canvas::LayOut);
+    if (drawsFrames) graphics.Draw(canvases);
+}
+
+void Runtime::ForEachCanvas(void (Canvas::*step)()) {
+    for (size_t i = 0; i < canvases.size(); ++i) (canvases[i]->*step)();
+}
+
+}  // namespace dogear

@@ -1,0 +1,109 @@
+#include "platform/ui/input.h"
+
+#include "platform/core/log.h"
+#include "platform/runtime.h"
+#include "platform/ui/hit_test.h"
+#include "platform/ui/input_field.h"
+
+namespace dogear {
+
+Input::Input(Runtime& runtime, IKeyboard& keyboard) : runtime(runtime), keyboard(keyboard), module(runtime) {}
+
+void Input::PushTouch(const Touch& touch) {
+    queue.emplace_back([this, touch] { HandleTouch(touch); });
+}
+
+void Input::PushWheel(Vec2 pixel, Vec2 notches) {
+    queue.emplace_back([this, pixel, notches] {
+        if (ReachesElements()) module.ProcessWheel(pixel, notches);
+    });
+}
+
+void Input::PushText(std::string utf8) {
+    queue.emplace_back([this, text = std::move(utf8)] {
+        if (InputField* field = EditedField()) field->Type(text);
+    });
+}
+
+void Input::PushKey(Key key) {
+    queue.emplace_back([this, key] { HandleKey(key); });
+}
+
+void Input::PushSecondaryClick() {
+    queue.emplace_back([this] { OnSecondaryClick.Raise(); });
+}
+
+Element* Input::HitTest(Vec2 pixel) const {
+    return HitTargetAt(runtime.Canvases(), pixel);
+}
+
+Control* Input::ControlAt(Vec2 pixel) const {
+    return ControlFor(HitTest(pixel));
+}
+
+bool Input::IsEditingText() const {
+    const InputField* field = focusedField.Get();
+    return field != nullptr && field->AcceptsInput();
+}
+
+void Input::Dispatch() {
+    DropStaleTargets();
+    for (const auto& handle : std::exchange(queue, {})) {
+        // A handler may have sent the game to the background.
+        if (!runtime.HasFocus()) return;
+        RunLoggingFailure("input", handle);
+        DropStaleTargets();
+    }
+}
+
+void Input::DropStaleTargets() {
+    RunLoggingFailure("input", [this] { module.DropStaleTargets(); });
+    if (!IsEditingText()) SetFocusedField(nullptr);
+}
+
+void Input::Interrupt() {
+    queue.clear();
+    fingersDown.clear();
+    module.CancelTouch();
+}
+
+void Input::HandleTouch(Touch touch) {
+    if (touch.phase == TouchPhase::Began) {
+        fingersDown.insert(touch.fingerId);
+        if (IsEditingText() && ControlAt(touch.pixel) != focusedField.Get()) SetFocusedField(nullptr);
+        OnFingerDown.Raise(static_cast<int>(fingersDown.size()));
+    } else if (touch.phase != TouchPhase::Moved) {
+        fingersDown.erase(touch.fingerId);
+    }
+    if (!ReachesElements()) touch.phase = TouchPhase::Cancelled;
+    module.ProcessTouch(touch);
+}
+
+void Input::HandleKey(Key key) {
+    if (InputField* field = EditedField()) {
+        switch (key) {
+            case Key::Enter: SetFocusedField(nullptr); break;
+            case Key::Paste: field->Type(keyboard.ClipboardText()); break;
+            default: field->Press(key);
+        }
+    }
+    OnKey.Raise(key);
+}
+
+bool Input::ReachesElements() const {
+    return module.IsActive() && !runtime.Scenes().IsSwitchPending();
+}
+
+InputField* Input::EditedField() const {
+    return ReachesElements() ? focusedField.Get() : nullptr;
+}
+
+void Input::SetFocusedField(InputField* field) {
+    InputField* previous = std::exchange(focusedField, WeakElement(field)).Get();
+    if (previous != nullptr) previous->SetHasFocus(false);
+    if (field != nullptr) field->SetHasFocus(true);
+    const bool isOn = field != nullptr;
+    if (std::exchange(isTextEntryOn, isOn) != isOn) keyboard.SetTextEntry(isOn);
+}
+
+}  // namespace dogear
