@@ -1,0 +1,39 @@
+#include "userdata/game_inventory_data.h"
+
+#include <algorithm>
+
+#include "content/find_first.h"
+
+namespace dogear {
+namespace {
+
+template <class Item>
+Item& Put(std::vector<Item>& items, const std::string& itemId, bool isBought) {
+    Item* item = FindFirst(items, itemId, &Item::GetItemId);
+    if (!item) return items.emplace_back(itemId, isBought);
+    item->SetIsBought(isBought);
+    return *item;
+}
+
+}  // namespace
+
+bool HairInventoryItem::HasBoughtColor(const std::string& colorId) const {
+    return std::ranges::find(boughtColors, colorId) != boughtColors.end();
+}
+
+void HairInventoryItem::AddBoughtColor(const std::string& colorId) {
+    if (!HasBoughtColor(colorId)) boughtColors.push_back(colorId);
+}
+
+void GameInventoryData::AddClothes(const std::string& itemId, bool isBought) {
+    Put(clothes, itemId, isBought);
+    MarkChanged();
+}
+
+void GameInventoryData::AddHair(const std::string& itemId, bool isBought, const std::string& hairColorId) {
+    HairInventoryItem& hair = Put(hairs, itemId, isBought);
+    if (!hairColorId.empty()) hair.AddBoughtColor(hairColorId);
+    MarkChanged();
+}
+
+}  // namespace dogear

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <type_traits>
+#include <utility>
+
+#include "platform/core/date_time.h"
+#include "platform/core/event.h"
+
+namespace dogear {
+
+/// A piece of the saved game. Every setter reports a change, also when the value stays the same, and the report
+/// climbs through the enclosing records to `UserData`, whose change is one save.
+///
+/// Each record has a `VisitFields(self, visit)` that names its saved fields in their saved order. That list is
+/// the file format: it alone tells the reader and the writer what to do.
+class SavedRecord {
+public:
+    SavedRecord(const SavedRecord&) = delete;
+    SavedRecord& operator=(const SavedRecord&) = delete;
+
+    Subscription AddOnChange(std::function<void()> callback) { return onChange.Subscribe(std::move(callback)); }
+    /// Grows with every change of this record or of one inside it.
+    [[nodiscard]] std::uint64_t Revision() const { return revision; }
+
+protected:
+    SavedRecord() = default;
+    ~SavedRecord() = default;
+
+    void MarkChanged() {
+        ++revision;
+        onChange.Raise();
+    }
+
+    template <class Value>
+    void Store(Value& field, std::type_identity_t<Value> value) {
+        field = std::move(value);
+        MarkChanged();
+    }
+
+    /// Makes each change of the `parts` one change of this record, however often it is called.
+    template <class... Parts>
+    void Enclose(Parts&... parts) {
+        ((static_cast<SavedRecord&>(parts).toOwner = parts.AddOnChange([this] { MarkChanged(); })), ...);
+    }
+
+private:
+    Event<> onChange;
+    Subscription toOwner;
+    std::uint64_t revision = 0;
+};
+
+/// A date in its saved form, in which a local time stays the same instant when the time zone changes.
+class SavedDate {
+public:
+    SavedDate() = default;
+    explicit SavedDate(DateTime date) : binary(date.ToBinary()) {}
+
+    /// None if the number is no date.
+    static std::optional<SavedDate> FromBinary(std::int64_t binary) {
+        if (!DateTime::FromBinary(binary)) return std::nullopt;
+        SavedDate date;
+        date.binary = binary;
+        return date;
+    }
+
+    [[nodiscard]] std::int64_t Binary() const { return binary; }
+    [[nodiscard]] DateTime Date() const { return DateTime::FromBinary(binary).value_or(DateTime()); }
+
+private:
+    std::int64_t binary = 0;
+};
+
+}  // namespace dogear

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <string>
+
+#include "content/gallery_content_data.h"
+#include "userdata/game_progress_data.h"
+
+namespace dogear {
+
+/// The player's place and state in one story.
+class StoryProgressData final : public SavedRecord {
+public:
+    /// Of no story yet, to be filled from a saved game.
+    StoryProgressData();
+    /// At the start of the story. Throws if it has no chapter.
+    explicit StoryProgressData(const StoryDetailsData& storyDetails);
+
+    [[nodiscard]] const std::string& GetStoryId() const { return storyId; }
+    [[nodiscard]] const std::string& GetChapterId() const { return chapterId; }
+    void SetChapterId(std::string value) { Store(chapterId, std::move(value)); }
+    /// Empty for the chapter's first scene.
+    [[nodiscard]] const std::string& GetSceneId() const { return sceneId; }
+    void SetSceneId(std::string value) { Store(sceneId, std::move(value)); }
+    /// Empty for the scene's first node.
+    [[nodiscard]] const std::string& GetNodeId() const { return nodeId; }
+    void SetNodeId(std::string value) { Store(nodeId, std::move(value)); }
+    /// The chapter was played to its end and the next one has not been opened yet.
+    [[nodiscard]] bool GetCurrentChapterRead() const { return isChapterRead; }
+    void SetCurrentChapterRead(bool isRead) { Store(isChapterRead, isRead); }
+    [[nodiscard]] GameProgressData& GetGameProgressData() { return gameProgressData; }
+    [[nodiscard]] const GameProgressData& GetGameProgressData() const { return gameProgressData; }
+
+    [[nodiscard]] const std::string& AnalyticsLevelName() const { return gameProgressData.AnalyticsLevelName(); }
+    void SetAnalyticsLevelName(std::string value) { gameProgressData.SetAnalyticsLevelName(std::move(value)); }
+    /// Counted through the whole story.
+    [[nodiscard]] int GetLevelNumber() const;
+    /// Does nothing while the chapter is marked read: its levels are already in the story's count.
+    void IncrementLevelNumber();
+    void ResetChapterLevelNumber() { gameProgressData.ResetLevelNumber(); }
+    /// Carries the levels finished in this chapter into the story's count.
+    void SaveCurrentChapterLevelNumberToGlobal();
+    /// Takes them out again.
+    void ResetPreviousChapterLevelLastNumberWithCurrentChapter();
+
+    /// Back to the first chapter with a fresh character; the wardrobe stays.
+    void ResetStory(const StoryDetailsData& storyDetails);
+    /// To the start of that chapter.
+    void ResetChapter(std::string newChapterId);
+
+    /// For the log.
+    [[nodiscard]] std::string ToString() const;
+
+    static void VisitFields(auto& self, auto& visit) {
+        visit("storyId", self.storyId);
+        visit("chapterId", self.chapterId);
+        visit("sceneId", self.sceneId);
+        visit("nodeId", self.nodeId);
+        visit("isChapterRead", self.isChapterRead);
+        visit("gameProgressData", self.gameProgressData);
+        visit("previousChapterLevelLastNumber", self.previousChapterLevelLastNumber);
+    }
+
+private:
+    void MoveToStartOf(const StoryDetailsData& storyDetails);
+    void MoveToStartOf(std::string newChapterId);
+    [[nodiscard]] std::int64_t FinishedLevels() const;
+
+    std::string storyId;
+    std::string chapterId;
+    std::string sceneId;
+    std::string nodeId;
+    bool isChapterRead = false;
+    GameProgressData gameProgressData;
+    int previousChapterLevelLastNumber = 0;
+};
+
+namespace StoryProgressDataUtils {
+
+/// Where in the story's chapters the one to show or play next stands. A read last chapter stays on itself.
+[[nodiscard]] int ProgressChapterIndex(const StoryProgressData& progress, const StoryDetailsData& storyDetails);
+
+}  // namespace StoryProgressDataUtils
+
+}  // namespace dogear

@@ -1,0 +1,63 @@
+#include "userdata/user_data.h"
+
+#include <algorithm>
+
+#include "content/find_first.h"
+
+namespace dogear {
+
+UserData::UserData(int keys, int diamonds, DateTime currentDate) : walletData(keys, diamonds), bonusData(currentDate) {
+    Enclose(walletData, bonusData, generalData, rateUsData, notificationData, freeKeyData);
+}
+
+void UserData::SubscribeAllForChange() {
+    for (auto& progress : storiesInProgress) Enclose(progress);
+}
+
+bool UserData::IsContainsStory(std::string_view storyId) const {
+    return FindFirst(storiesInProgress, storyId, &StoryProgressData::GetStoryId) != nullptr;
+}
+
+StoryProgressData* UserData::GetStoryProgress(std::string_view storyId) {
+    return FindFirst(storiesInProgress, storyId, &StoryProgressData::GetStoryId);
+}
+
+void UserData::AddStoryProgressIfNeeded(const StoryDetailsData& storyDetails) {
+    if (IsContainsStory(storyDetails.Id())) return;
+    Enclose(storiesInProgress.emplace_back(storyDetails));
+    MarkChanged();
+}
+
+StoryProgressData* UserData::GetActiveStoryProgress() {
+    return IsActiveStoryExist() ? GetStoryProgress(activeStoryId) : nullptr;
+}
+
+StoryProgressData* UserData::GetCurrentStory() {
+    return IsCurrentStoryExist() ? GetStoryProgress(currentStory) : nullptr;
+}
+
+void UserData::SetCurrentStoryId(const std::string& storyId) {
+    currentStory = storyId;
+    OnCurrentStoryChanged.Raise(storyId);
+    MarkChanged();
+}
+
+bool UserData::IsBookmark(std::string_view storyId) const {
+    return std::ranges::find(bookmarks, storyId) != bookmarks.end();
+}
+
+void UserData::AddBookmark(const std::string& storyId) {
+    if (IsBookmark(storyId)) return;
+    bookmarks.push_back(storyId);
+    MarkBookmarkChanged(storyId);
+}
+
+void UserData::RemoveBookmark(const std::string& storyId) {
+    if (std::erase(bookmarks, storyId) > 0) MarkBookmarkChanged(storyId);
+}
+
+Subscription UserData::AddOnBookmarkChange(std::function<void(const std::string&)> callback) {
+    return onBookmarkChange.Subscribe(std::move(callback));
+}
+
+}  // namespace dogear

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dogear {
+
+class UserData;
+
+/// Fills a new record from a saved text. Absent keys keep their values and unknown ones are ignored.
+/// False if the text is not JSON of the record's shape; the record is then half filled and of no use.
+[[nodiscard]] bool ReadUserData(std::string_view text, UserData& userData);
+
+/// Turns one record into its saved text, again and again.
+///
+/// Every tap on a line saves several times and changes one story only, so the others' texts are kept.
+class UserDataWriter {
+public:
+    struct StoryText {
+        std::optional<std::uint64_t> revision;
+        std::string json;
+    };
+
+    explicit UserDataWriter(const UserData& userData) : userData(userData) {}
+
+    /// Indented JSON. What is not valid UTF-8 is written as U+FFFD.
+    [[nodiscard]] std::string Write();
+
+private:
+    const UserData& userData;
+    std::vector<StoryText> stories;
+    size_t lastSize = 0;
+};
+
+}  // namespace dogear

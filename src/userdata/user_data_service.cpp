@@ -1,0 +1,69 @@
+#include "userdata/user_data_service.h"
+
+#include <stdexcept>
+
+#include "platform/core/log.h"
+
+namespace dogear {
+
+void UserDataService::LoadUserData() {
+    if (userData) {
+        Log::Error("UserDataService, LoadUserData: Trying to load UserData when UserData alreadyexist");
+        return;
+    }
+    if (!TryRead()) {
+        CreateUserData();
+        Save();
+    }
+    subscriptions += userData->AddOnChange([this] { Save(); });
+    subscriptions += userData->AddOnBookmarkChange([this](const std::string&) { Save(); });
+}
+
+StoryProgressData& UserDataService::ActiveProgress() {
+    auto* progress = GetUserData().GetActiveStoryProgress();
+    if (!progress) throw std::runtime_error("UserDataService, ActiveProgress: There is no active story");
+    return *progress;
+}
+
+void UserDataService::ResetStory(const StoryDetailsData& storyDetails) {
+    if (auto* progress = GetUserData().GetStoryProgress(storyDetails.Id())) progress->ResetStory(storyDetails);
+}
+
+void UserDataService::ResetChapter(const std::string& storyId, const std::string& chapterId) {
+    if (auto* progress = GetUserData().GetStoryProgress(storyId)) progress->ResetChapter(chapterId);
+}
+
+bool UserDataService::TryRead() {
+    const std::string text = preferences.GetString(UserDataKey);
+    if (text.empty()) return false;
+
+    CreateUserData();
+    if (!ReadUserData(text, *userData)) {
+        Log::Error("UserDataService, Load: Can't deserialize json '{}'", text);
+        KeepUnreadable(text);
+        return false;
+    }
+    userData->SubscribeAllForChange();
+    return true;
+}
+
+void UserDataService::CreateUserData() {
+    userData.emplace(UserWalletCreateHelper::GetStartKeys(), UserWalletCreateHelper::GetStartDiamonds(),
+                     clock.UtcNow());
+    writer.emplace(*userData);
+}
+
+void UserDataService::KeepUnreadable(const std::string& text) {
+    const auto keyOf = [](int number) { return fmt::format("{}.unreadable-{}", UserDataKey, number); };
+    int number = 1;
+    while (!preferences.GetString(keyOf(number)).empty()) ++number;
+    preferences.SetString(keyOf(number), text);
+    // The copy has to be on the disk before the new record can take the original's place.
+    preferences.Flush();
+}
+
+void UserDataService::Save() {
+    preferences.SetString(UserDataKey, writer->Write());
+}
+
+}  // namespace dogear
