@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace dogear {
+
+/// One step of a scene, joined to the next ones through named ports.
+class BaseNode {
+public:
+    static constexpr std::string_view OutputPort = "output";
+
+    BaseNode() = default;
+    BaseNode(const BaseNode&) = delete;
+    BaseNode& operator=(const BaseNode&) = delete;
+    virtual ~BaseNode() = default;
+
+    /// Unique in its scene. Saved games refer to it.
+    [[nodiscard]] const std::string& Id() const { return id; }
+    void SetId(std::string value) { id = std::move(value); }
+
+    /// Null ends the chapter.
+    [[nodiscard]] virtual BaseNode* GetNextNode() const { return NodeOn(OutputPort); }
+
+    /// Of several connections on one port the first counts.
+    void Connect(std::string_view port, BaseNode& node) { connections.push_back({std::string(port), &node}); }
+
+protected:
+    /// Null if the port is unconnected.
+    [[nodiscard]] BaseNode* NodeOn(std::string_view port) const;
+
+private:
+    struct Connection {
+        std::string port;
+        BaseNode* node;
+    };
+
+    std::string id;
+    std::vector<Connection> connections;
+};
+
+/// Marks where a scene begins. It is never played: the node after it is the scene's root.
+class InitialNode final : public BaseNode {};
+
+}  // namespace dogear

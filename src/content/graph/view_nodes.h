@@ -1,0 +1,131 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "content/graph/base_node.h"
+#include "content/graph/node_views.h"
+#include "content/story/character_data.h"
+
+namespace dogear {
+
+class Element;
+
+/// A node that fills a view before its state shows it.
+class ViewNode : public BaseNode {
+public:
+    /// A view of the wrong kind stays as it is, and an error is logged.
+    virtual void SetupView(Element& view) const = 0;
+
+protected:
+    static void LogViewError(std::string_view tag, const Element& view, std::string_view expectedType);
+};
+
+/// A narration.
+class ContextNode final : public ViewNode {
+public:
+    struct Fields {
+        /// Null for no header.
+        const NarratorData* narratorData = nullptr;
+        ContextType contextType = ContextType::Default;
+        std::string message;
+    };
+
+    explicit ContextNode(Fields fields) : fields(std::move(fields)) {}
+
+    void SetupView(Element& view) const override;
+
+private:
+    Fields fields;
+};
+
+/// A character's line.
+class DialogNode : public ViewNode {
+public:
+    struct Fields {
+        /// Never null.
+        CharacterData* characterData = nullptr;
+        EmotionType emotion = EmotionType::Neutral;
+        std::string message;
+        bool needUseCustomName = false;
+        const CharacterData* customNameData = nullptr;
+    };
+
+    explicit DialogNode(Fields fields) : fields(std::move(fields)) {}
+
+    [[nodiscard]] CharacterData& GetCharacterData() const { return *fields.characterData; }
+    [[nodiscard]] EmotionType Emotion() const { return fields.emotion; }
+    /// With the name in place of each "{CustomName}", if the line asks for that.
+    [[nodiscard]] std::string GetMessage() const;
+
+    void SetupView(Element& view) const final { SetupView(view, false); }
+    virtual void SetupView(Element& view, bool needChangeEmotion) const;
+
+protected:
+    void SetupLine(std::string_view tag, Element& view, bool needChangeEmotion, bool isDialog) const;
+
+    Fields fields;
+};
+
+/// A line or a thought of the player character.
+class PlayerDialogNode : public DialogNode {
+public:
+    PlayerDialogNode(Fields line, bool isThought) : DialogNode(std::move(line)), isThought(isThought) {}
+
+    void SetPlayerData(CharacterData& characterData) { fields.characterData = &characterData; }
+
+    using DialogNode::SetupView;
+    void SetupView(Element& view, bool needChangeEmotion) const override;
+
+private:
+    bool isThought;
+};
+
+/// A choice. The player's bubble reads "..." while the answers are offered.
+class InteractiveNode final : public PlayerDialogNode {
+public:
+    InteractiveNode(Fields line, bool isThought, std::vector<InteractiveData> interactiveChoices);
+
+    /// The port of the answer at that position.
+    [[nodiscard]] static std::string AnswerPort(int index);
+
+    [[nodiscard]] const std::vector<InteractiveData>& InteractiveChoices() const { return interactiveChoices; }
+    /// -1 for an answer of another node.
+    [[nodiscard]] int GetIndexOfInteractiveData(const InteractiveData& interactiveData) const;
+    void SetNextNode(const InteractiveData& interactiveData);
+    /// The branch chosen last; null before a choice.
+    [[nodiscard]] BaseNode* GetNextNode() const override { return output; }
+
+    using PlayerDialogNode::SetupView;
+    void SetupView(Element& view, bool needChangeEmotion) const override;
+
+private:
+    std::vector<InteractiveData> interactiveChoices;
+    BaseNode* output = nullptr;
+};
+
+/// Asks for the player character's name.
+class EnterNameNode final : public ViewNode {
+public:
+    explicit EnterNameNode(std::string defaultName) : defaultName(std::move(defaultName)) {}
+
+    [[nodiscard]] const std::string& DefaultName() const { return defaultName; }
+    /// Its state fills the view.
+    void SetupView(Element& /*view*/) const override {}
+
+private:
+    std::string defaultName;
+};
+
+class ShowFullScreenImageNode final : public ViewNode {
+public:
+    ShowFullScreenImageNode(Sprite sprite, Color bgColor) : sprite(std::move(sprite)), bgColor(bgColor) {}
+
+    void SetupView(Element& view) const override;
+
+private:
+    Sprite sprite;
+    Color bgColor;
+};
+
+}  // namespace dogear

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <vector>
+
+#include "content/graph/base_node.h"
+#include "content/items/player_items.h"
+
+// The items belong to the story's `PlayerItemsContainer`; no list holds a null.
+
+namespace dogear {
+
+/// An outfit choice.
+class DressingNode final : public BaseNode {
+public:
+    static constexpr std::string_view FreeOutputPort = "freeOutput";
+    static constexpr std::string_view PaidOutputPort = "paidOutput";
+
+    struct Fields {
+        /// What she is wearing is offered too.
+        bool includePlayerClothes = true;
+        std::vector<ClothesData*> clothesData;
+    };
+
+    explicit DressingNode(Fields fields) : fields(std::move(fields)) {}
+
+    [[nodiscard]] bool IncludePlayerClothes() const { return fields.includePlayerClothes; }
+    [[nodiscard]] const std::vector<ClothesData*>& GetClothesData() const { return fields.clothesData; }
+
+    void SetNextNode(bool isPaidClothes) { output = NodeOn(isPaidClothes ? PaidOutputPort : FreeOutputPort); }
+    /// The branch chosen last or, if that is unconnected, the node on "output".
+    [[nodiscard]] BaseNode* GetNextNode() const override { return output ? output : BaseNode::GetNextNode(); }
+
+private:
+    Fields fields;
+    BaseNode* output = nullptr;
+};
+
+class CharacterCreationNode final : public BaseNode {
+public:
+    struct Fields {
+        std::vector<RaceData*> races;
+        std::vector<HairData*> hairsData;
+        std::vector<ClothesData*> clothesData;
+    };
+
+    explicit CharacterCreationNode(Fields fields) : fields(std::move(fields)) {}
+
+    [[nodiscard]] const std::vector<RaceData*>& Races() const { return fields.races; }
+    [[nodiscard]] const std::vector<HairData*>& HairsData() const { return fields.hairsData; }
+    [[nodiscard]] const std::vector<ClothesData*>& GetClothesData() const { return fields.clothesData; }
+
+private:
+    Fields fields;
+};
+
+class AddToInventoryNode final : public BaseNode {
+public:
+    struct Fields {
+        bool isSilent = true;
+        std::vector<HairData*> hairsData;
+        std::vector<ClothesData*> clothesData;
+    };
+
+    explicit AddToInventoryNode(Fields fields) : fields(std::move(fields)) {}
+
+    [[nodiscard]] bool IsSilent() const { return fields.isSilent; }
+    [[nodiscard]] const std::vector<HairData*>& HairsData() const { return fields.hairsData; }
+    [[nodiscard]] const std::vector<ClothesData*>& GetClothesData() const { return fields.clothesData; }
+
+private:
+    Fields fields;
+};
+
+class SetForceLookNode final : public BaseNode {
+public:
+    explicit SetForceLookNode(ClothesData& clothesData) : clothesData(clothesData) {}
+
+    [[nodiscard]] ClothesData& GetClothesData() const { return clothesData; }
+
+private:
+    ClothesData& clothesData;
+};
+
+class ResetForceLookNode final : public BaseNode {};
+
+class ResetTempLookNode final : public BaseNode {};
+
+struct SetActiveWardrobeButtonNode final : BaseNode {
+    bool IsActive = false;
+};
+
+}  // namespace dogear

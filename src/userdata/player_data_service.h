@@ -1,0 +1,28 @@
+#pragma once
+
+#include "content/story/stories_container.h"
+#include "userdata/user_data_service.h"
+
+namespace dogear {
+
+/// Gives the game scene the active story's player character, with the saved name, race and look on her.
+class PlayerDataService {
+public:
+    PlayerDataService(UserDataService& userDataService, StoriesContainer& storiesContainer)
+        : userDataService(userDataService), storiesContainer(storiesContainer) {}
+
+    /// Once, when the game scene starts. Throws if there is no active story that can be played.
+    void Load();
+    /// After every change of name or look. An id that is empty or unknown leaves her present item in place.
+    void UpdateData();
+
+    /// Only after `Load`.
+    [[nodiscard]] PlayerData& GetPlayerData() const { return story->GetPlayerData(); }
+
+private:
+    UserDataService& userDataService;
+    StoriesContainer& storiesContainer;
+    StoryData* story = nullptr;
+};
+
+}  // namespace dogear
