@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+
+#include "economy/bonuses/bonus_tracker.h"
+#include "platform/core/routine.h"
+#include "services/real_time_service.h"
+
+namespace dogear {
+
+class BonusTrackerDateData;
+
+/// Pays for coming back: it is ready again a fixed interval after each collect, whatever the calendar says.
+class IntervalCheckInBonusTracker final : public BonusTracker<IntervalCheckInBonusSettings> {
+public:
+    IntervalCheckInBonusTracker(const IntervalCheckInBonusSettings& bonusSettings,
+                                const RealTimeService& realTimeService, GlobalRoutineHelper& routineHelper,
+                                BonusTrackerDateData& bonusTrackerUserData, ReadyCallback onReadyToCollect);
+
+    [[nodiscard]] int RewardValue() const override { return bonusSettings.rewardValue; }
+    [[nodiscard]] bool IsActive() const override { return true; }
+    [[nodiscard]] bool IsLocked() const override { return !realTimeService.IsTimeValid(); }
+    [[nodiscard]] bool IsReadyToCollect() const override { return RemainingTimeInterval() == 0; }
+    /// Always succeeds: it is for the caller to offer the bonus only when it is ready.
+    void Collect(Completion completion) override;
+
+    /// Whole seconds until it is ready.
+    [[nodiscard]] int RemainingTimeInterval() const;
+
+    /// Sets a running timer anew by the date, or ends it if its time has passed.
+    void CatchUp();
+
+private:
+    void StartTimer();
+    void ReportOrWaitOn();
+
+    const RealTimeService& realTimeService;
+    GlobalRoutineHelper& routineHelper;
+    BonusTrackerDateData& bonusTrackerUserData;
+    std::optional<TaskHandle> timer;
+};
+
+}  // namespace dogear

@@ -1,0 +1,113 @@
+#include "economy/bonuses/rewarded_ads_bonus_tracker.h"
+
+#include <algorithm>
+
+#include "economy/ads/mediation_service.h"
+#include "platform/core/uid_helper.h"
+#include "platform/core/utils.h"
+#include "services/analytics/analytics_service.h"
+#include "userdata/bonus_data.h"
+
+namespace dogear {
+
+RewardedAdsBonusTracker::RewardedAdsBonusTracker(
+    const RewardedAdsBonusSettings& bonusSettings, const RealTimeService& realTimeService,
+    GlobalRoutineHelper& routineHelper, IMediationService& mediationService, IAnalyticsService& analyticsService,
+    BonusTrackerAdsData& bonusTrackerAdsData, ReadyCallback onReadyToCollect)
+    : BonusTracker(bonusSettings, std::move(onReadyToCollect)),
+      realTimeService(realTimeService),
+      routineHelper(routineHelper),
+      mediationService(mediationService),
+      analyticsService(analyticsService),
+      bonusTrackerAdsData(bonusTrackerAdsData) {
+    Restore();
+}
+
+void RewardedAdsBonusTracker::Collect(Completion completion) {
+    if (!mediationService.IsRewardedVideoAvailable()) {
+        LogVideoAds(VideoAdsAnalyticsEvent::Available, AdAvailableResult::NotAvailable);
+        completion(false);
+        return;
+    }
+    LogVideoAds(VideoAdsAnalyticsEvent::Available, AdAvailableResult::Success);
+    // A countdown on screen may end a moment before its slot is free, and its button must work all the same.
+    if (NumberOfAdsAvailable() == 0 && !usedSlots.empty()) MarkAvailable(EarliestSlot()->first);
+
+    mediationService.DisplayRewardedVideoIfPossible(
+        [this, completion](RewardedAdDisplayResult result) {
+            LogVideoAds(VideoAdsAnalyticsEvent::Start, RewardedAdExtensions::ToAnalytics(result));
+            result == RewardedAdDisplayResult::Start ? StartTracking() : completion(false);
+        },
+        [this, completion](RewardedAdResult result) {
+            LogVideoAds(VideoAdsAnalyticsEvent::Watch, RewardedAdExtensions::ToAnalytics(result));
+            completion(result == RewardedAdResult::Reward);
+        });
+}
+
+int RewardedAdsBonusTracker::NumberOfAdsAvailable() const {
+    const auto taken =
+        std::ranges::count_if(usedSlots, [this](const auto& used) { return SecondsLeft(used.second) > 0; });
+    // A saved game may hold more slots than the settings now allow.
+    return std::max(NumberOfAds() - static_cast<int>(taken), 0);
+}
+
+int RewardedAdsBonusTracker::RemainingTimeInterval() const {
+    return usedSlots.empty() ? 0 : SecondsLeft(EarliestSlot()->second);
+}
+
+void RewardedAdsBonusTracker::CatchUp() {
+    // A copy: freeing a slot changes the map.
+    for (const auto& [id, slot] : Slots(usedSlots)) {
+        const int seconds = SecondsLeft(slot);
+        seconds > 0 ? ResumeAfter(id, seconds) : MarkAvailable(id);
+    }
+}
+
+int RewardedAdsBonusTracker::SecondsLeft(const Slot& slot) const {
+    return realTimeService.UtcNow().WholeSecondsUntil(slot.start.AddSeconds(bonusSettings.adTimeIntervalSeconds));
+}
+
+RewardedAdsBonusTracker::Slots::const_iterator RewardedAdsBonusTracker::EarliestSlot() const {
+    return std::ranges::min_element(usedSlots, {}, [](const auto& used) { return used.second.start; });
+}
+
+void RewardedAdsBonusTracker::Restore() {
+    for (const auto& [id, start] : bonusTrackerAdsData.Dates()) {
+        const Slot slot{.start = start};
+        if (const int seconds = SecondsLeft(slot); seconds > 0) {
+            usedSlots[id] = slot;
+            ResumeAfter(id, seconds);
+        } else {
+            bonusTrackerAdsData.Remove(id);
+        }
+    }
+}
+
+void RewardedAdsBonusTracker::StartTracking() {
+    if (bonusSettings.adTimeIntervalSeconds == 0) return;
+    const std::string id = UidHelper::Create();
+    const DateTime now = realTimeService.UtcNow();
+    usedSlots[id] = {.start = now};
+    bonusTrackerAdsData.Add(id, now);
+    ResumeAfter(id, bonusSettings.adTimeIntervalSeconds);
+}
+
+void RewardedAdsBonusTracker::ResumeAfter(const std::string& id, int seconds) {
+    TaskHandle& timer = usedSlots.at(id).timer;
+    timer.Stop();
+    timer = Utils::StartTimer(routineHelper, seconds, [this, id] { MarkAvailable(id); });
+}
+
+void RewardedAdsBonusTracker::MarkAvailable(const std::string& id) {
+    auto used = usedSlots.extract(id);
+    if (!used) return;
+    bonusTrackerAdsData.Remove(id);
+    used.mapped().timer.Stop();
+    RaiseReadyToCollect();
+}
+
+void RewardedAdsBonusTracker::LogVideoAds(VideoAdsAnalyticsEvent adsEvent, const char* result) {
+    analyticsService.LogVideoAds(adsEvent, {.Result = result});
+}
+
+}  // namespace dogear

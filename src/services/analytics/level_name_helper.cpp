@@ -1,0 +1,16 @@
+#include "services/analytics/level_name_helper.h"
+
+#include "content/graph/flow_nodes.h"
+#include "content/graph/view_nodes.h"
+#include "content/graph/wardrobe_nodes.h"
+
+namespace dogear {
+
+std::string LevelNameHelper::Name(const BaseNode* node) {
+    if (dynamic_cast<const EnterNameNode*>(node) != nullptr) return "enter_name";
+    if (dynamic_cast<const CharacterCreationNode*>(node) != nullptr) return "character_creation";
+    if (dynamic_cast<const WarningAdultContentNode*>(node) != nullptr) return "adult_content_consent";
+    return {};
+}
+
+}  // namespace dogear
