@@ -1,0 +1,164 @@
+#include "game_ui/dialog/companion_dialog_view.h"
+#include "game_ui/dialog/player_dialog_view.h"
+#include "game_ui/text/reading_look.h"
+#include "widgets/icons.h"
+
+namespace dogear {
+
+using namespace Theme;
+using namespace ReadingLook;
+
+namespace {
+
+constexpr ImageStyle FigureImage{.alignment = Anchor::Bottom};
+constexpr float EmotionFadeTime = NormalTime;
+constexpr float SpeakerOffset = 16 * Step;  ///< From the screen's middle.
+constexpr float BadgeSize = 8 * Step;
+constexpr Color CloudColor = Color::Rgb(0xF1ECFB);
+
+/// The looks below are drawn for a speaker on the right; `side` is -1 to mirror them.
+float SideOf(Voice voice) {
+    return voice == Voice::Player ? -1 : 1;
+}
+
+/// Grows with the screen, though more slowly, so that a tall screen also shows more of the backdrop.
+Animatable& AddPortraitFrame(Element& root, float side) {
+    const Vec2 onStage{side * SpeakerOffset, 0};
+    const Vec2 inTheWings{side * (SpeakerOffset + 12 * Step), 0};
+    return root.AddAt<Animatable>({.anchorMin = Anchor::Bottom,
+                                   .anchorMax = {0.5f, 0.5f},
+                                   .pivot = Anchor::Bottom,
+                                   .anchoredPosition = inTheWings,
+                                   .sizeDelta = {1260, 650}},
+                                  AnimatablePreset{.needMove = true,
+                                                   .showLocalPosition = onStage,
+                                                   .showPositionDuration = SlowTime,
+                                                   .hideLocalPosition = inTheWings,
+                                                   .hidePositionDuration = NormalTime});
+}
+
+/// A layer of the card, behind its text and out of its layout.
+template <class Layer = Element, class... Args>
+Layer& AddBehindText(Element& card, Args&&... args) {
+    auto& layer = card.Add<Layer>(std::forward<Args>(args)...);
+    layer.SetLayoutHints({.isIgnored = true});
+    layer.SetSiblingIndex(0);
+    return layer;
+}
+
+Element& AddSpeechBubble(Element& card, float side) {
+    auto& bubble = AddBehindText<Panel>(card, PaperPanel);
+    constexpr Vec2 tailSize{96, 72};
+    constexpr float overlap = 6;
+    bubble
+        .AddAt<Image>(Placement::At(Anchor::Top, tailSize, {side * 7 * Step, tailSize.y - overlap}),
+                      Sprite{"reading/bubble-tail.png"}, ImageStyle{.tint = Paper})
+        .SetScale({side, 1});
+    return bubble;
+}
+
+void AddPuff(Element& parent, Vec2 anchor, Vec2 centre, Vec2 size) {
+    parent.AddAt<Panel>({anchor, anchor, Anchor::Center, centre, size},
+                        PanelStyle{.color = CloudColor, .radius = PillRadius});
+}
+
+/// Made of discs rather than a picture, so that its lobes stay round around a message of any length.
+Element& AddThoughtCloud(Element& card, float side) {
+    struct Lobe {
+        float x;
+        float diameter;
+        float rise;
+    };
+    constexpr Lobe lobes[] = {{-410, 150, 12}, {-290, 180, 28}, {-145, 190, 22}, {0, 180, 30},
+                              {140, 190, 20},  {285, 180, 28},  {410, 150, 10}};
+
+    auto& cloud = AddBehindText<Panel>(card, PanelStyle{.color = CloudColor, .radius = 72, .shadow = SoftShadow});
+    for (const auto [x, diameter, rise] : lobes) {
+        AddPuff(cloud, Anchor::Top, {side * x, rise - diameter / 2}, {diameter, diameter});
+        AddPuff(cloud, Anchor::Bottom, {-side * x, diameter / 2 - rise}, {diameter, diameter});
+    }
+    for (const float y : {0.4f, 0.6f}) {
+        AddPuff(cloud, {0, y}, {42, 0}, {120, 120});
+        AddPuff(cloud, {1, y}, {-42, 0}, {120, 120});
+    }
+    return cloud;
+}
+
+/// The puffs that rise from the cloud towards the thinker.
+Animatable& AddThoughtTrail(Element& card, float side) {
+    constexpr Vec2 sunk{0, -3 * Step};
+    auto& trail = AddBehindText<Animatable>(card, AnimatablePreset{.needMove = true,
+                                                                   .showPositionDuration = SlowTime,
+                                                                   .hideLocalPosition = sunk,
+                                                                   .hidePositionDuration = QuickTime,
+                                                                   .needFade = true,
+                                                                   .showFadeDuration = SlowTime,
+                                                                   .hideFadeDuration = QuickTime});
+    AddPuff(trail, Anchor::Top, {side * 24, 72}, {60, 54});
+    AddPuff(trail, Anchor::Top, {side * 42, 136}, {40, 38});
+    AddPuff(trail, Anchor::Top, {side * 70, 182}, {24, 24});
+    trail.SetAnchoredPosition(sunk);
+    trail.SetOpacity(0);
+    return trail;
+}
+
+ChangeSpriteAnimation& AddEmotionBadge(Element& card, float side) {
+    const Vec2 corner{0.5f + side / 2, 1};
+    auto& ring = card.AddAt<Panel>(Placement::At(corner, {BadgeSize, BadgeSize}, {-side * 3 * Step, 4.5f * Step}),
+                                   PanelStyle{.color = Paper, .radius = PillRadius});
+    ring.SetLayoutHints({.isIgnored = true});
+    return ring.AddAt<ChangeSpriteAnimation>(Placement::Fill(Insets::All(6)), ImageStyle{}, EmotionFadeTime);
+}
+
+CharacterBubbleEmotionSettings EmotionBadges() {
+    return CharacterBubbleEmotionSettings({{EmotionType::Neutral, Icons::EmotionNeutral},
+                                           {EmotionType::Smile, Icons::EmotionSmile},
+                                           {EmotionType::Sad, Icons::EmotionSad},
+                                           {EmotionType::Amazed, Icons::EmotionAmazed},
+                                           {EmotionType::Angry, Icons::EmotionAngry},
+                                           {EmotionType::Incognito, Icons::EmotionIncognito}});
+}
+
+}  // namespace
+
+ViewMotion DialogView::Motion() {
+    return {.fadeInDuration = Timing::SpeakerIn, .fadeOutDuration = Timing::SpeakerOut};
+}
+
+DialogView::Tree DialogView::Build(Element& root, Voice voice) {
+    const float side = SideOf(voice);
+    auto& portraitFrame = AddPortraitFrame(root, side);
+    auto& contextView = root.Add<ContextView>(voice);
+    auto& card = contextView.MessageCard();
+    return {.portraitAnimatable = portraitFrame,
+            .contextView = contextView,
+            .dialogBubble = AddSpeechBubble(card, side),
+            .thoughtBubble = AddThoughtCloud(card, side),
+            .dialogMessageTextFont = Serif,
+            .thoughtMessageTextFont = SerifItalic,
+            .thoughtAnimatable = AddThoughtTrail(card, side),
+            .characterEmotionBubbleAnimation = AddEmotionBadge(card, side),
+            .characterBubbleEmotionSettings = EmotionBadges()};
+}
+
+PlayerDialogView::Tree PlayerDialogView::Build(Element& portraitFrame, Element& column,
+                                               UserDataService& userDataService) {
+    auto& choicesRoom = column.AddAt(Placement::Top(0));
+    return {.playerCharacter = portraitFrame.Add<PlayerCharacter>(),
+            .choicesRoom = choicesRoom,
+            .interactiveView = choicesRoom.Add<InteractiveView>(userDataService),
+            .makeRoomTime = NormalTime};
+}
+
+CompanionDialogView::Tree CompanionDialogView::Build(Element& portraitFrame) {
+    return {.characterImageAnimation = portraitFrame.Add<ChangeSpriteAnimation>(FigureImage, EmotionFadeTime)};
+}
+
+PlayerCharacter::Tree PlayerCharacter::Build(Element& root) {
+    return {.bodyImage = root.Add<Image>(Sprite{}, FigureImage),
+            .emotionAnimation = root.Add<ChangeSpriteAnimation>(FigureImage, EmotionFadeTime),
+            .clothesImage = root.Add<Image>(Sprite{}, FigureImage),
+            .hairImage = root.Add<Image>(Sprite{}, FigureImage)};
+}
+
+}  // namespace dogear

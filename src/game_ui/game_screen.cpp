@@ -1,0 +1,38 @@
+#include "game_ui/game_screen.h"
+
+#include "game_ui/stage/view_start_position_changer.h"
+#include "platform/ui/canvas.h"
+
+namespace dogear {
+
+GameScreen::Layers::Layers(Canvas& canvas)
+    : stage(canvas.Add()),
+      continueArea(canvas.Add()),
+      story(canvas.Add()),
+      hint(canvas.Add()),
+      popups(canvas.Add()),
+      topBar(canvas.Add()),
+      dressing(canvas.Add()),
+      fader(canvas.Add()) {
+    ViewStartPositionChanger::Apply({&story, &popups, &dressing});
+}
+
+GameScreen::GameScreen(Canvas& canvas, UserDataService& userDataService, StoriesContainer& storiesContainer)
+    : layers(canvas),
+      cameraMover(layers.stage.Add<CameraMover>()),
+      background(cameraMover.Add<Background>(userDataService, storiesContainer, cameraMover)),
+      companionDialogChooser{layers.story.Add<CompanionDialogView>(), layers.story.Add<CompanionDialogView>()},
+      gameView(layers.topBar.Add<GameTopTopPanel>(), layers.continueArea.Add<TapToContinueButton>(layers.hint)),
+      views({.companionDialogChooser = companionDialogChooser,
+             .gameView = gameView,
+             .playerDialogView = layers.story.Add<PlayerDialogView>(userDataService),
+             .contextView = layers.story.Add<ContextView>(Voice::Narrator),
+             .screenFader = layers.fader.Add<ScreenFader>(),
+             .enterNameView = layers.popups.Add<EnterNameView>(),
+             .fullScreenImageView = layers.story.Add<FullScreenImageView>(),
+             .warningAdultContentView = layers.popups.Add<WarningAdultContentView>(),
+             .rewardView = layers.popups.Add<RewardView>(),
+             .presentationView = layers.popups.Add<PresentationView>(),
+             .rateUsView = layers.popups.Add<RateUsView>()}) {}
+
+}  // namespace dogear

@@ -1,0 +1,113 @@
+#include <utility>
+
+#include "game_ui/popups/enter_name_view.h"
+#include "game_ui/popups/rate_us_view.h"
+#include "game_ui/popups/reward_view.h"
+#include "game_ui/popups/warning_adult_content_view.h"
+#include "widgets/icons.h"
+#include "widgets/styled.h"
+
+namespace dogear {
+
+using namespace Theme;
+
+namespace {
+
+constexpr int StarCount = 5;
+constexpr int LongestName = 16;
+
+Panel& AddCard(Element& root) {
+    const auto frame = Styled::AddPopupFrame(root);
+    // Oversize, so that it covers the screen while the view is still growing.
+    frame.dimmer.Place(Placement::Fill(Insets::All(-4 * Margin)));
+    return frame.card;
+}
+
+Panel& AddIllustratedCard(Element& root, Sprite illustration, std::string title, std::string text) {
+    auto& card = AddCard(root);
+    Styled::AddPopupIllustration(card, std::move(illustration));
+    Styled::AddPopupTitle(card, std::move(title));
+    Styled::AddPopupText(card, std::move(text));
+    return card;
+}
+
+Styled::PriceRow AddAmount(Element& row, Sprite currency, Color color) {
+    return Styled::AddPriceRow(row, std::move(currency), Colored(Sized(ControlText, 68), color));
+}
+
+Element& AddButtonFace(Button& button, const PanelStyle& style, Color textColor) {
+    auto& face = button.Add<Panel>(style);
+    face.Add<Label>("Rate", Colored(ControlText, textColor));
+    return face;
+}
+
+}  // namespace
+
+RewardView::Tree RewardView::Build(Element& root) {
+    auto& card = AddIllustratedCard(root, Illustrations::Reward, "A little something", "With our thanks for reading.");
+    auto& amounts = card.Add();
+    amounts.SetLayout(StackLayout::Row(6 * Step, Insets::Symmetric(0, 2 * Step)));
+    const auto diamonds = AddAmount(amounts, Icons::Diamond, Aqua);
+    const auto keys = AddAmount(amounts, Icons::Key, Gold);
+    return {.acceptButton = Styled::AddMainButton(card, "acceptButton", "Collect").button,
+            .diamondsReward = diamonds.root,
+            .diamondsRewardLabel = diamonds.label,
+            .keysReward = keys.root,
+            .keysRewardLabel = keys.label};
+}
+
+RateUsStar::Tree RateUsStar::Build(Element& root) {
+    root.Place(Placement::At(Anchor::Center, {ButtonHeight, ButtonHeight}));
+    auto& button = root.Add<Button>("button");
+    return {.button = button,
+            .filled = Styled::AddIcon(button, Icons::StarFilled, 108, Gold),
+            .notFilled = Styled::AddIcon(button, Icons::Star, 108, Quiet)};
+}
+
+RateUsStarsContainer::Tree RateUsStarsContainer::Build(Element& root) {
+    root.SetLayout(StackLayout::Row(Step));
+    Tree tree;
+    for (int index = 0; index < StarCount; ++index) tree.stars.push_back(&root.Add<RateUsStar>(index));
+    return tree;
+}
+
+RateUsView::Tree RateUsView::Build(Element& root) {
+    auto& card = AddIllustratedCard(root, Illustrations::Rating, "Enjoying Dogear?",
+                                    "Your rating helps other readers to find it.");
+    auto& stars = card.Add<RateUsStarsContainer>();
+    // The tip's room stays when the tip goes, so that the stars don't jump from under the finger.
+    auto& tip = Styled::AddSpacer(card, 4 * Step).Add<Label>("Tap a star", Aligned(CaptionText, Anchor::Top));
+    auto& rateButton = card.AddAt<Button>(Placement::Bottom(ButtonHeight), "rateButton");
+    return {.rateUsStarsContainer = stars,
+            .tipLabel = tip,
+            .disabledRateLook = AddButtonFace(rateButton, SecondaryButtonPanel, Quiet),
+            .enabledRateLook = AddButtonFace(rateButton, MainButtonPanel, Color::White()),
+            .exitButton = Styled::AddPopupCloseButton(card, "exitButton"),
+            .rateButton = rateButton};
+}
+
+EnterNameView::Tree EnterNameView::Build(Element& root) {
+    auto& card = AddCard(root);
+    card.SetAnchoredPosition({0, 20 * Step});  // Clear of a phone's keyboard.
+    Styled::AddIcon(card, Icons::Quill, 10 * Step, Gold);
+    Styled::AddPopupTitle(card, "What is your name?");
+    Styled::AddPopupText(card, "Everyone in this story will use it.");
+
+    InputFieldStyle field = TextField;
+    field.characterLimit = LongestName;
+    Styled::AddSpacer(card, 0);
+    auto& inputField = card.Add<InputField>("inputField", field);
+    inputField.SetLayoutHints({.height = ButtonHeight});
+    Styled::AddSpacer(card, 0);
+    return {.inputField = inputField,
+            .confirmButton = Styled::AddMainButton(card, "confirmButton", "That’s me").button};
+}
+
+WarningAdultContentView::Tree WarningAdultContentView::Build(Element& root) {
+    auto& card = AddIllustratedCard(root, Illustrations::ContentWarning, "Before you begin",
+                                    "This story has mature themes, and is meant for adult readers.");
+    Styled::AddSpacer(card, 0);
+    return {.applyButton = Styled::AddMainButton(card, "applyButton", "I understand").button};
+}
+
+}  // namespace dogear

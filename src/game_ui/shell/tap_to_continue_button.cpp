@@ -1,0 +1,49 @@
+#include "game_ui/shell/tap_to_continue_button.h"
+
+#include "platform/ui/tweens.h"
+#include "platform/ui/ui_utility.h"
+
+namespace dogear {
+
+TapToContinueButton::TapToContinueButton(Element& parent, Element& hintLayer)
+    : Element(parent), ui(Build(*this, hintLayer)) {
+    Listen(ui.continueButton.OnClick, [this] { Click(); });
+    SetVisible(false);
+    SetActive(true);
+}
+
+void TapToContinueButton::SetActive(bool isActive) {
+    if (isActive) {
+        RestartTimer();
+    } else {
+        appearingTimer.Stop();
+    }
+    ui.continueButton.SetEnabled(isActive);
+}
+
+void TapToContinueButton::SetVisible(bool isVisible) {
+    // A fade in under way would bring the hint straight back.
+    if (appearingTweener) appearingTweener->Kill();
+    UIUtility::SetActivePanelGroup(ui.animatedPanelGroup, isVisible);
+}
+
+void TapToContinueButton::Click() {
+    RestartTimer();
+    if (appearingTweener) {
+        appearingTweener->Kill();
+        Play(FadeTo(ui.animatedPanelGroup, 0, ui.disappearingTime));
+    }
+    OnClicked.Raise();
+}
+
+void TapToContinueButton::RestartTimer() {
+    appearingTimer.Stop();
+    appearingTimer = GetScope().Spawn(AppearWhenIdle());
+}
+
+Task TapToContinueButton::AppearWhenIdle() {
+    co_await GetScope().Delay(ui.timeAfterAppearing);
+    appearingTweener = Play(FadeTo(ui.animatedPanelGroup, 1, ui.appearingTime));
+}
+
+}  // namespace dogear

@@ -1,0 +1,51 @@
+#include "game_ui/stage/camera_mover.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/ui/tweens.h"
+
+namespace dogear {
+namespace {
+
+constexpr float StageAspect = 1.5f;
+constexpr float CharacterShakeDelta = 1.2f;  ///< In hundredths of the stage's width.
+constexpr float ShakeTime = 0.35f;
+
+}  // namespace
+
+CameraMover::CameraMover(Element& parent) : Element(parent) {
+    const float height = parent.Size().y;
+    Place(Placement::At(Anchor::Center, {StageAspect * height, height}));
+}
+
+void CameraMover::SetPosition(float normalizedPosition) {
+    SetAnchoredPosition({-PositionFromOrigin(normalizedPosition), 0});
+}
+
+void CameraMover::Move(float normalizedPosition, float time, std::function<void()> onCompleted, CancellationToken ct) {
+    Play(MoveXTo(*this, -PositionFromOrigin(normalizedPosition), time)
+             .OnComplete([onCompleted = std::move(onCompleted), ct = std::move(ct)] {
+                 if (onCompleted && !ct.IsCancelled()) onCompleted();
+             }));
+}
+
+void CameraMover::CharacterShake(CameraCharacterType characterType) {
+    if (std::exchange(currentCharacterType, characterType) == characterType) return;
+
+    const float delta = characterType == CameraCharacterType::Player ? -ShakeDistance() : ShakeDistance();
+    Play(MoveXTo(*this, -(Position() + delta), ShakeTime));
+}
+
+float CameraMover::PositionFromOrigin(float normalizedPosition) const {
+    const float reach = (Size().x - Parent()->Size().x) / 2 - ShakeDistance();
+    const float position = (normalizedPosition - 0.5f) * Size().x;
+    // Not std::clamp: on a screen wider than the stage the bounds cross.
+    return position < -reach ? -reach : std::min(position, reach);
+}
+
+float CameraMover::ShakeDistance() const {
+    return Size().x / 100 * CharacterShakeDelta;
+}
+
+}  // namespace dogear

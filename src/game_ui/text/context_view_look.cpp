@@ -1,0 +1,89 @@
+#include "game_ui/text/context_view.h"
+#include "game_ui/text/reading_look.h"
+#include "widgets/styled.h"
+
+namespace dogear {
+
+using namespace Theme;
+using namespace ReadingLook;
+
+namespace {
+
+constexpr float PlateHeight = 6 * Step;
+
+constexpr PanelStyle NarrationPanel{
+    .color = Ink.WithAlpha(0.86f), .radius = Radius, .borderColor = Paper.WithAlpha(0.16f), .borderWidth = 2};
+
+/// Starts at about the speaker's waist, on a screen of any height.
+Element& AddColumn(Element& root) {
+    const float floor = Styled::BottomClearance(root) + Step;
+    root.SetLayout(StackLayout::Column(0, {Margin, Margin, 0, floor}, Anchor::Bottom));
+
+    auto& column = root.Add();
+    column.SetLayout(StackLayout::Column());
+    column.SetLayoutHints({.minHeight = 0.3f * root.Size().y + 10 * Step - floor});
+    return column;
+}
+
+MessagePanelStyle MessageStyle(float width) {
+    return {.text = StoryText,
+            .startSizeDelta = {width, LineHeight},
+            .showDuration = Timing::MessageGrow,
+            .hideDuration = Timing::MessageShrink,
+            .charactersInSeconds = 45};
+}
+
+/// Astride the card's top edge, and away from the speaker, whose side has the tail.
+Panel& AddPlate(Element& card, Voice voice) {
+    const bool isPlayer = voice == Voice::Player;
+    const Vec2 corner = isPlayer ? Anchor::TopRight : Anchor::TopLeft;
+    const Vec2 offset{isPlayer ? -3 * Step : 3 * Step, PlateHeight / 2 + Step / 2};
+
+    PanelStyle style{.color = isPlayer ? Coral : Raised, .radius = PillRadius};
+    if (voice == Voice::Narrator) {
+        style = {.color = Card, .radius = PillRadius, .borderColor = Gold.WithAlpha(0.55f), .borderWidth = 2};
+    }
+    auto& plate = card.AddAt<Panel>(Placement::At(corner, {0, PlateHeight}, offset), style);
+    plate.SetLayout(StackLayout::Row(0, Insets::Symmetric(3 * Step, 0)));
+    plate.SetLayoutHints({.isIgnored = true});
+    plate.SetContentFit({.width = true});
+    return plate;
+}
+
+TextStyle HeaderText(Voice voice) {
+    return voice == Voice::Narrator ? Colored(Sized(ControlText, 34), Gold)
+                                    : Colored(Sized(ControlText, 38), Color::White());
+}
+
+}  // namespace
+
+ViewMotion ContextView::Motion(Voice voice) {
+    // Narration has no speaker to wait for, and takes that time for itself.
+    const bool isAlone = voice == Voice::Narrator;
+    const float in = Timing::BubbleIn + (isAlone ? Timing::SpeakerIn : 0);
+    const float out = Timing::BubbleOut + (isAlone ? Timing::SpeakerOut : 0);
+    return {.fadeInDuration = in,
+            .fadeOutDuration = out,
+            .startPosition = {0, -2 * Step},
+            .moveInDuration = in,
+            .moveOutDuration = out};
+}
+
+ContextView::Tree ContextView::Build(Element& root, Voice voice) {
+    const bool isNarration = voice == Voice::Narrator;
+    auto& column = AddColumn(root);
+    auto& card = column.Add<Panel>(isNarration ? NarrationPanel : PanelStyle{});
+    card.SetLayout(StackLayout{.padding = BubblePadding, .alignment = Anchor::Top});
+
+    auto& messagePanel = card.Add<ContextMessagePanel>(MessageStyle(CardWidth - 2 * Margin));
+    auto& plate = AddPlate(card, voice);
+    return {.column = column,
+            .card = card,
+            .headerPlate = plate,
+            .headerLabel = plate.Add<Label>("", HeaderText(voice)),
+            .contextMessagePanel = messagePanel,
+            .messageTextSettingsArray = {{ContextType::Default, Serif, isNarration ? Paper : Ink},
+                                         {ContextType::Bold, SerifBold, isNarration ? Gold : Ink}}};
+}
+
+}  // namespace dogear

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/ui/canvas.h"
+#include "widgets/theme.h"
+
+/// What the looks of the narration card, the bubbles and the choice list agree on.
+namespace dogear::ReadingLook {
+
+inline constexpr float CardWidth = Canvas::Width - 2 * Theme::Margin;
+inline constexpr Insets BubblePadding{Theme::Margin, Theme::Margin, 4.5f * Theme::Step, 3.5f * Theme::Step};
+inline constexpr float LineHeight = 60;
+/// Of a bubble with one line in it, as it is over every choice.
+inline constexpr float SmallestBubbleHeight = BubblePadding.top + LineHeight + BubblePadding.bottom;
+
+/// A change of speaker waits for six steps in a row, so each takes a few frames only: 0.4 s in all.
+namespace Timing {
+
+inline constexpr float Frame = 1.0f / 60;
+
+inline constexpr float MessageShrink = 2 * Frame;
+inline constexpr float BubbleOut = 3 * Frame;
+inline constexpr float SpeakerOut = 4 * Frame;
+inline constexpr float SpeakerIn = 5 * Frame;
+inline constexpr float BubbleIn = 5 * Frame;
+inline constexpr float MessageGrow = 5 * Frame;
+
+}  // namespace Timing
+
+}  // namespace dogear::ReadingLook
