@@ -8,7 +8,10 @@ namespace dogear {
 
 Runtime::Runtime(const IClock& clock, IDisplay& display, IKeyboard& keyboard, IPreferences& preferences,
                  std::filesystem::path assetsFolder)
-    : preferences(preferences), frameClock(clock), graphics(display, std::move(assetsFolder)), input(*this, keyboard) {}
+    : preferences(preferences),
+      frameClock(clock),
+      graphics(clock, display, std::move(assetsFolder)),
+      input(*this, keyboard) {}
 
 Runtime::~Runtime() {
     Shutdown();

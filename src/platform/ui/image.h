@@ -2,15 +2,10 @@
 
 #include "platform/core/color.h"
 #include "platform/core/sprite.h"
+#include "platform/graphics/picture_slot.h"
 #include "platform/ui/element.h"
 
 namespace dogear {
-
-enum class ImageFit {
-    Fit,      ///< All of the picture, as large as the rectangle allows.
-    Cover,    ///< All of the rectangle, with the picture cropped.
-    Stretch,  ///< Both, at the cost of the picture's shape.
-};
 
 struct ImageStyle {
     ImageFit fit = ImageFit::Fit;
@@ -22,11 +17,11 @@ struct ImageStyle {
 /// Shows a picture of any size.
 ///
 /// The picture is in memory only while an active image on or near the screen has it, however transparent that
-/// image is. It is decoded away from the frame loop; until then, and if it can't be read, nothing is drawn.
+/// image is. It is decoded away from the frame loop; until then, and if it can't be read, nothing is drawn. But
+/// an image that is in view when it gets another sprite keeps its old picture until the new one is there.
 class Image : public Element {
 public:
     explicit Image(Element& parent, Sprite sprite = {}, const ImageStyle& style = {});
-    ~Image() override;
 
     [[nodiscard]] const Sprite& GetSprite() const { return sprite; }
     void SetSprite(Sprite value);
@@ -38,6 +33,7 @@ public:
 private:
     Sprite sprite;
     ImageStyle style;
+    PictureSlot slot;
 };
 
 }  // namespace dogear

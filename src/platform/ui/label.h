@@ -1,30 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
-#include "platform/core/color.h"
-#include "platform/text/font.h"
+#include "platform/text/text_style.h"
 #include "platform/ui/element.h"
 
 namespace dogear {
 
-enum class TextOverflow {
-    Wrap,    ///< On to further lines, past the rectangle's bottom if need be.
-    Shrink,  ///< Wrapped, and made smaller (down to `minSize`) until it fits; what is still too much ends in "…".
-    Extend,  ///< One line, however long.
-};
-
-struct TextStyle {
-    Font font{};
-    float size = 36;  ///< Of the em, in canvas units.
-    Color color = Color::White();
-    Vec2 alignment = Anchor::TopLeft;
-    float lineHeight = 1.25f;  ///< In ems.
-    float letterSpacing = 0;   ///< In ems.
-    TextOverflow overflow = TextOverflow::Wrap;
-    float minSize = 30;
-    bool isRichText = true;  ///< Off: tags show as they are.
-};
+class TextLayout;
 
 /// Shaped, kerned and wrapped UTF-8, with the tags of `RichText`. An unknown or broken tag shows as text.
 class Label : public Element {
@@ -57,8 +41,14 @@ public:
     void Draw(Painter& painter) override;
 
 private:
+    [[nodiscard]] TextLayout& Shaped() const;
+    [[nodiscard]] size_t LettersAt(float fraction) const;
+    void Reshape();
+
     std::string text;
     TextStyle style;
+    float reveal = 1;
+    mutable std::unique_ptr<TextLayout> shaped;  ///< Made when it is first needed.
 };
 
 /// Gives the label this text, none of it showing yet, and makes the tween that types it in at a steady pace.

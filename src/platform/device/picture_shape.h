@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/device/bitmap.h"
+
+namespace dogear {
+
+enum class ImageFit {
+    Fit,      ///< All of the picture, as large as the rectangle allows.
+    Cover,    ///< All of the rectangle, with the picture cropped.
+    Stretch,  ///< Both, at the cost of the picture's shape.
+};
+
+/// How a bitmap is made from a picture file.
+struct PictureCut {
+    Rect area;       ///< The part of the file that is used, in its pixels.
+    PixelSize size;  ///< Never larger than the area.
+    float radius = 0;
+    bool isMirrored = false;
+
+    friend bool operator==(const PictureCut&, const PictureCut&) = default;
+};
+
+/// How a picture appears on the screen, in pixels. Pictures are decoded to fit, so that drawing one is a plain copy.
+struct PictureShape {
+    PixelSize box;
+    ImageFit fit = ImageFit::Fit;
+    Vec2 alignment;  ///< From the top left.
+    int radius = 0;
+    bool isMirrored = false;
+
+    /// Round corners become part of the bitmap, and so its crop must too.
+    [[nodiscard]] bool IsCroppedWhenDrawn() const { return fit == ImageFit::Cover && radius == 0; }
+    /// The size of the bitmap that would need no scaling.
+    [[nodiscard]] PixelSize IdealSize(PixelSize fileSize) const;
+    [[nodiscard]] PictureCut Cut(PixelSize fileSize) const;
+
+    friend bool operator==(const PictureShape&, const PictureShape&) = default;
+};
+
+/// The largest size of the same shape as `size` that fits into `box`.
+[[nodiscard]] PixelSize FitInto(PixelSize size, PixelSize box);
+
+}  // namespace dogear

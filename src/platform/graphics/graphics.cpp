@@ -1,0 +1,58 @@
+#include "platform/graphics/graphics.h"
+
+#include "platform/core/clock.h"
+#include "platform/graphics/painter.h"
+#include "platform/text/typeface.h"
+
+namespace dogear {
+
+Graphics::Graphics(const IClock& clock, IDisplay& display, std::filesystem::path assetsFolder)
+    : clock(clock),
+      display(display),
+      fonts(std::make_unique<FontLibrary>(assetsFolder / "fonts")),
+      painter(std::make_unique<Painter>(display, std::move(assetsFolder))) {}
+
+Graphics::~Graphics() = default;
+
+ScreenMetrics Graphics::Metrics() const {
+    return display.Metrics();
+}
+
+void Graphics::HoldUntilPicturesArrive() {
+    isHolding = true;
+    isDirty = true;
+}
+
+void Graphics::Draw(std::span<Canvas* const> canvases) {
+    if (!NeedsFrame()) return;
+    // Cleared first: an error about a picture may be shown in a label.
+    isDirty = false;
+    PictureFrame frame{.time = clock.SteadySeconds(), .isPatient = isHolding};
+    const auto quads = painter->Paint(canvases, frame);
+    isDirty |= frame.isChanging;
+    isHolding &= frame.isMissing;
+    if (isHolding) return;
+    display.Present(quads);
+    ++framesDrawn;
+}
+
+void Graphics::DrawStill(std::span<Canvas* const> canvases) {
+    PictureFrame frame;
+    do {
+        display.Decoder().Wait();
+        frame = {.time = clock.SteadySeconds(), .isPatient = true, .isStill = true};
+        painter->Paint(canvases, frame);
+    } while (frame.isChanging || painter->Pictures().IsIncomplete());
+    MarkDirty();
+    Draw(canvases);
+}
+
+bool Graphics::NeedsFrame() const {
+    return isDirty || painter->Pictures().HasArrivals();
+}
+
+size_t Graphics::ResidentPictures() const {
+    return painter->Pictures().ResidentCount();
+}
+
+}  // namespace dogear

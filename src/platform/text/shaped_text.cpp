@@ -1,0 +1,75 @@
+#include "platform/text/shaped_text.h"
+
+#include <linebreak.h>
+
+#include <algorithm>
+
+#include "platform/text/typeface.h"
+
+namespace dogear {
+namespace {
+
+/// A space, or a control character or line separator, which fonts have no glyphs for.
+bool IsBlank(char32_t letter) {
+    return letter <= U' ' || (letter >= 0x7F && letter <= 0x9F) || letter == 0x2028 || letter == 0x2029;
+}
+
+/// Shapes the letters from `begin` to `end`, in runs of one typeface.
+void ShapeSpan(std::u32string_view letters, size_t begin, const StyledText::Span& span, const TextStyle& style,
+               FontLibrary& fonts, std::vector<ShapedGlyph>& glyphs) {
+    const Font font{style.font.family, style.font.isBold || span.style.isBold,
+                    style.font.isItalic || span.style.isItalic};
+    const float size = span.style.size.value_or(style.size);
+    // Plain text may be edited, and a caret can't stand inside a ligature.
+    const bool hasLigatures = style.isRichText && style.letterSpacing == 0;
+
+    while (begin < span.end) {
+        const Typeface& typeface = fonts.GetFor(letters[begin], font);
+        size_t end = begin + 1;
+        while (end < span.end && &fonts.GetFor(letters[end], font) == &typeface) ++end;
+        for (const auto& glyph : typeface.Shape(letters, begin, end, hasLigatures)) {
+            glyphs.push_back({.typeface = &typeface,
+                              .id = glyph.id,
+                              .letter = glyph.letter,
+                              .size = size,
+                              .advance = glyph.advance == 0 ? 0 : (glyph.advance + style.letterSpacing) * size,
+                              .offset = glyph.offset * size,
+                              .color = span.style.color,
+                              .isBlank = letters[glyph.letter] == U' '});
+        }
+        begin = end;
+    }
+}
+
+void MarkBreaks(std::u32string_view letters, std::vector<ShapedGlyph>& glyphs) {
+    init_linebreak();
+    std::string breaks(letters.size(), LINEBREAK_NOBREAK);
+    set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(letters.data()), letters.size(), "en", breaks.data());
+
+    for (size_t i = 1; i < glyphs.size(); ++i) {
+        if (glyphs[i].letter == glyphs[i - 1].letter) continue;
+        const char kind = breaks[glyphs[i].letter - 1];
+        if (kind == LINEBREAK_MUSTBREAK) glyphs[i - 1].breakAfter = LineBreak::Required;
+        if (kind == LINEBREAK_ALLOWBREAK) glyphs[i - 1].breakAfter = LineBreak::Allowed;
+    }
+}
+
+}  // namespace
+
+std::vector<ShapedGlyph> Shape(const StyledText& text, const TextStyle& style, FontLibrary& fonts) {
+    if (text.letters.empty()) return {};
+    std::u32string printable = text.letters;
+    std::ranges::replace_if(printable, IsBlank, U' ');
+
+    std::vector<ShapedGlyph> glyphs;
+    glyphs.reserve(printable.size());
+    size_t begin = 0;
+    for (const auto& span : text.spans) {
+        ShapeSpan(printable, begin, span, style, fonts, glyphs);
+        begin = span.end;
+    }
+    MarkBreaks(text.letters, glyphs);
+    return glyphs;
+}
+
+}  // namespace dogear
