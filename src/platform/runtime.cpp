@@ -55,6 +55,7 @@ void Runtime::Shutdown() {
     if (scope.GetLifetime().HasEnded()) return;
     scope.Close();
     input.Interrupt();
+    input.DropStaleTargets();
     CloseScene();
     canvases.clear();
     overlays.clear();
