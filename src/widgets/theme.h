@@ -9,9 +9,10 @@ namespace dogear::Theme {
 
 // Colours.
 
-inline constexpr Color Ink = Color::Rgb(0x14111F);     ///< The ground, and text on paper or gold.
-inline constexpr Color Card = Color::Rgb(0x221C33);    ///< What lies on the ground.
-inline constexpr Color Raised = Color::Rgb(0x342B4D);  ///< What lies on a card.
+inline constexpr Color Ink = Color::Rgb(0x14111F);       ///< The ground, and text on paper or gold.
+inline constexpr Color Card = Color::Rgb(0x221C33);      ///< What lies on the ground.
+inline constexpr Color Raised = Color::Rgb(0x342B4D);    ///< What lies on a card.
+inline constexpr Color Selected = Color::Rgb(0x54477E);  ///< What stands out among its like, under light text.
 inline constexpr Color Hairline = Color::White().WithAlpha(0.09f);
 inline constexpr Color Paper = Color::Rgb(0xFBF4E6);  ///< Bubbles, and text on the dark.
 inline constexpr Color Quiet = Color::Rgb(0xA79FBD);  ///< Text of the second rank, on the dark.
