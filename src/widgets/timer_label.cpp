@@ -14,8 +14,8 @@ void TimerLabel::Setup(double seconds) {
     expiresTime = seconds;
     initialTime = GetTime();
     isCounting = true;
-    previousHour = TimeConverter::Hours(seconds);
-    previousMinute = TimeConverter::Minutes(seconds);
+    previousHour = GetHour(seconds);
+    previousMinute = GetMinutes(seconds);
     Resume();
 }
 
@@ -62,11 +62,11 @@ void TimerLabel::UpdateLabel() {
 
 void TimerLabel::RaiseEvents() {
     // Each check reads the fields afresh: a handler may have restarted or stopped the countdown.
-    if (const int hour = TimeConverter::Hours(timeLeft); hour < previousHour) {
+    if (const int hour = GetHour(timeLeft); hour < previousHour) {
         previousHour = hour;
         OnHourEnded.Raise();
     }
-    if (const int minute = TimeConverter::Minutes(timeLeft); minute != previousMinute) {
+    if (const int minute = GetMinutes(timeLeft); minute != previousMinute) {
         previousMinute = minute;
         OnMinutesChanged.Raise(GetCurrentTimerData());
     }

@@ -44,6 +44,8 @@ private:
     static constexpr double TimerUpdateRate = 1;
 
     [[nodiscard]] double GetTime() { return GetScope().Time(timeBase); }
+    [[nodiscard]] static int GetHour(double time) { return TimeConverter::Hours(time); }
+    [[nodiscard]] static int GetMinutes(double time) { return TimeConverter::Minutes(time); }
     void Resume();
     Task Tick();
     void UpdateLabel();

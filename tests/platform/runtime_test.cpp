@@ -129,6 +129,12 @@ TEST_F(Frames, ATimerStartedOnReturnIsNotShortenedByTheSleepBefore) {
     EXPECT_NEAR(runtime.SecondsUntilNextFrame().value(), 60, 1e-6);
 }
 
+TEST_F(Frames, WhatAListenerSavesAsTheFocusGoesIsOnDisk) {
+    runtime.GetScope().Listen(runtime.OnFocusChanged, [&](bool) { screen.preferences.SetString("key", "saved"); });
+    runtime.SetFocus(false);
+    EXPECT_EQ(screen.preferences.flushed["key"], "saved");
+}
+
 TEST_F(Frames, AFrameThatBlocksCostsLittleGameTime) {
     runtime.GetScope().Play(Tween().OnComplete([&] { screen.clock.Advance(3); }));
     screen.Frame();
