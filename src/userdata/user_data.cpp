@@ -23,9 +23,15 @@ StoryProgressData* UserData::GetStoryProgress(std::string_view storyId) {
 }
 
 void UserData::AddStoryProgressIfNeeded(const StoryDetailsData& storyDetails) {
-    if (IsContainsStory(storyDetails.Id())) return;
-    Enclose(storiesInProgress.emplace_back(storyDetails));
-    MarkChanged();
+    AddStoryProgressIfNeeded(std::span(&storyDetails, 1));
+}
+
+void UserData::AddStoryProgressIfNeeded(std::span<const StoryDetailsData> stories) {
+    const size_t knownCount = storiesInProgress.size();
+    for (const auto& story : stories) {
+        if (!IsContainsStory(story.Id())) Enclose(storiesInProgress.emplace_back(story));
+    }
+    if (storiesInProgress.size() > knownCount) MarkChanged();
 }
 
 StoryProgressData* UserData::GetActiveStoryProgress() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,8 @@ public:
     [[nodiscard]] bool IsContainsStory(std::string_view storyId) const;
     [[nodiscard]] StoryProgressData* GetStoryProgress(std::string_view storyId);
     void AddStoryProgressIfNeeded(const StoryDetailsData& storyDetails);
+    /// However many of them are new, it is one change.
+    void AddStoryProgressIfNeeded(std::span<const StoryDetailsData> stories);
 
     // The active story is the one being played; there is none in the lobby.
     [[nodiscard]] bool IsActiveStoryExist() const { return !activeStoryId.empty(); }
@@ -48,6 +51,7 @@ public:
     [[nodiscard]] bool IsBookmark(std::string_view storyId) const;
     void AddBookmark(const std::string& storyId);
     void RemoveBookmark(const std::string& storyId);
+    void SetBookmark(const std::string& storyId, bool isOn) { isOn ? AddBookmark(storyId) : RemoveBookmark(storyId); }
     /// Bookmarks report here, with the story's id, and not to `AddOnChange`.
     Subscription AddOnBookmarkChange(std::function<void(const std::string&)> callback);
 

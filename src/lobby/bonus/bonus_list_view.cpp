@@ -1,0 +1,49 @@
+#include "lobby/bonus/bonus_list_view.h"
+
+#include <cmath>
+
+#include "economy/bonuses/bonus_service.h"
+#include "platform/runtime.h"
+
+namespace dogear {
+
+BonusListView::BonusListView(Element& parent, BonusService& bonusService)
+    : LobbyTabScreen(parent), ui(Build(*this)), bonusService(bonusService), viewModel(bonusService) {
+    for (auto* cell : Cells()) cell->OnCollect = [this](BonusTableCell& touched) { CollectBonusTouched(touched); };
+    ui.dailyAdsCell.OnTimerExpire = [this](BonusTableCell& cell) { Configure(cell); };
+}
+
+void BonusListView::OnFirstFrame() {
+    Listen(bonusService.OnReadyToCollect, [this](BonusItem bonus) {
+        if (bonus == BonusItem::DailyAds) Configure(ui.dailyAdsCell);
+    });
+    // The countdowns stand still in the background, and the waits do not.
+    Listen(GetCanvas().GetRuntime().OnFocusChanged, [this](bool hasFocus) {
+        if (hasFocus) ConfigureAll();
+    });
+    ConfigureAll();
+}
+
+void BonusListView::TabBarRectDidUpdate(const Rect& tabBarRect) {
+    auto column = std::get<StackLayout>(ui.contentLayoutGroup.GetLayout());
+    column.padding.bottom = std::trunc(tabBarRect.height);
+    ui.contentLayoutGroup.SetLayout(column);
+}
+
+std::array<BonusTableCell*, 4> BonusListView::Cells() const {
+    return {&ui.dailyAdsCell, &ui.dailyCheckinCell, &ui.completeChapterCell, &ui.purchaseOutfitCell};
+}
+
+void BonusListView::Configure(BonusTableCell& cell) {
+    cell.Configure(viewModel.ViewObject(cell.GetBonusItem()));
+}
+
+void BonusListView::ConfigureAll() {
+    for (auto* cell : Cells()) Configure(*cell);
+}
+
+void BonusListView::CollectBonusTouched(BonusTableCell& cell) {
+    bonusService.Collect(cell.GetBonusItem(), GetScope().Guard([this, &cell](bool) { Configure(cell); }));
+}
+
+}  // namespace dogear

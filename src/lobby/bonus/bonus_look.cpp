@@ -1,0 +1,49 @@
+#include "lobby/bonus/bonus_list_view.h"
+#include "lobby/lobby_look.h"
+#include "widgets/icons.h"
+#include "widgets/timer_label.h"
+
+namespace dogear {
+
+using namespace Styled;
+using namespace Theme;
+
+BonusListView::Tree BonusListView::Build(Element& root) {
+    auto& column = LobbyLook::AddPage(root, "Bonuses", "Keys and diamonds, on the house.");
+    const Tree tree{column, column.Add<BonusTableCell>(BonusItem::DailyAds, Illustrations::BonusVideo),
+                    column.Add<BonusTableCell>(BonusItem::DailyCheckIn, Illustrations::BonusCheckIn),
+                    column.Add<BonusTableCell>(BonusItem::CompleteChapter, Illustrations::BonusChapters),
+                    column.Add<BonusTableCell>(BonusItem::PurchaseOutfit, Illustrations::BonusOutfits)};
+    AddSpacer(column, 2 * Step);
+    return tree;
+}
+
+BonusTableCell::Tree BonusTableCell::Build(Panel& root, Sprite picture) {
+    constexpr float PictureSize = 18 * Step;
+    constexpr float TextLeft = PictureSize + 6 * Step;
+    constexpr Placement ActionPlace = Placement::At(Anchor::Right, {24 * Step, TouchSize}, {-3 * Step, 0});
+
+    root.SetStyle(CardPanel);
+    root.SetLayoutHints({.height = PictureSize + 6 * Step});
+    root.AddAt<Image>(Placement::At(Anchor::Left, {PictureSize, PictureSize}, {3 * Step, 0}), std::move(picture));
+    auto& title = root.AddAt<Label>(Placement::At(Anchor::TopLeft, {30 * Step, 10 * Step}, {TextLeft, -4 * Step}), "",
+                                    Shrinking(Sized(HeadingText, 48)));
+    const auto reward = AddPriceRow(root, {});
+    reward.root.Place(Placement::At(Anchor::BottomLeft, {}, {TextLeft, 4 * Step}));
+
+    const auto collect = AddMainButton(root, "collectButton", {});
+    collect.button.Place(ActionPlace);
+    collect.label.SetStyle(Sized(collect.label.Style(), 38));
+
+    const TextStyle conditionText = Colored(Sized(ControlText, 38), Quiet);
+    auto& condition = root.AddAt<Panel>(ActionPlace, PanelStyle{.color = Ink.WithAlpha(0.6f), .radius = PillRadius});
+    auto& conditionLabel = condition.Add<Label>("", conditionText);
+    auto& countdown = condition.Add();
+    countdown.SetLayout(StackLayout::Row(Step));
+    AddIcon(countdown, Icons::Clock, 42, Quiet);
+    auto& timer = countdown.Add<TimerLabel>(conditionText);
+    return {title,     reward.icon,    reward.label, collect.button, collect.label,
+            condition, conditionLabel, countdown,    timer};
+}
+
+}  // namespace dogear

@@ -1,0 +1,44 @@
+#include "lobby/bonus/bonus_table_cell.h"
+
+#include "widgets/icons.h"
+#include "widgets/timer_label.h"
+
+namespace dogear {
+
+BonusTableCell::BonusTableCell(Element& parent, BonusItem bonusItem, Sprite picture)
+    : Panel(parent), ui(Build(*this, std::move(picture))), bonusItem(bonusItem) {
+    Listen(ui.collectButton.OnClick, [this] {
+        if (OnCollect) OnCollect(*this);
+    });
+    Listen(ui.timerLabel.OnTimerExpired, [this] { TimerDidExpire(); });
+}
+
+void BonusTableCell::Configure(const BonusCellViewObject& record) {
+    SetActive(record.IsActive);
+    ui.titleLabel.SetText(record.Title);
+    ui.currencyImage.SetSprite(record.Currency == CurrencyType::Hard ? Icons::Diamond : Icons::Key);
+    ui.valueLabel.SetText(record.ValueString);
+    ui.collectLabel.SetText(record.CollectTitle);
+    ShowReady(record.IsReadyToCollect);
+
+    const bool isTimed = record.Condition == BonusCellViewObject::ConditionType::Timer;
+    ui.countdown.SetActive(isTimed);
+    ui.conditionLabel.SetText(record.ConditionTitle);
+    if (isTimed && !record.IsReadyToCollect) {
+        ui.timerLabel.Setup(record.ConditionTimeIntervalSeconds);
+    } else {
+        ui.timerLabel.Stop();
+    }
+}
+
+void BonusTableCell::ShowReady(bool isReady) {
+    ui.collectButton.SetActive(isReady);
+    ui.conditionArea.SetActive(!isReady);
+}
+
+void BonusTableCell::TimerDidExpire() {
+    ShowReady(true);
+    if (OnTimerExpire) OnTimerExpire(*this);
+}
+
+}  // namespace dogear

@@ -1,0 +1,15 @@
+#include "lobby/details/chapter_info_item.h"
+
+#include <fmt/format.h>
+
+#include "content/gallery_content_data.h"
+
+namespace dogear {
+
+void ChapterInfoItem::Configure(const StoryDetailsChapterData& chapter, int index, int count) {
+    ui.infoLabel.SetText(fmt::format("Chapter {} of {} • {} min", index + 1, count, chapter.ReadingDurationMinutes()));
+    ui.titleLabel.SetText(chapter.Title());
+    ui.descriptionLabel.SetText(chapter.Description());
+}
+
+}  // namespace dogear

@@ -1,0 +1,127 @@
+#include "lobby/details/chapter_info_item.h"
+#include "lobby/details/release_icon_controller.h"
+#include "lobby/details/scroll_rect_paging.h"
+#include "lobby/details/story_details_screen.h"
+#include "lobby/lobby_look.h"
+#include "widgets/icons.h"
+
+namespace dogear {
+
+using namespace LobbyLook;
+using namespace Styled;
+using namespace Theme;
+
+namespace {
+
+constexpr float CardHeight = 31 * Step;
+/// The neighbouring cards show in this much of each side.
+constexpr float CardInset = 7 * Step;
+
+Element& AddSection(Element& column, float sides) {
+    auto& section = column.Add();
+    section.SetLayout(StackLayout::Column(0, Insets::Symmetric(sides, 0)));
+    return section;
+}
+
+struct Heading {
+    Label& titleLabel;
+    Label& tagLabel;
+    ReleaseIconController& release;
+    Slider& progressSlider;
+};
+
+Heading AddHeading(Element& column) {
+    auto& section = AddSection(column, CardInset);
+    auto& title = section.Add<Label>("", Aligned(Shrinking(Sized(HeadingText, 46)), Anchor::BottomLeft));
+    title.SetLayoutHints({.height = 6 * Step});
+
+    auto& row = section.Add();
+    row.SetLayout(StackLayout::Row(2 * Step, {.bottom = 2 * Step}));
+    auto& tags = row.Add<Label>("", CaptionText);
+    tags.SetLayoutHints({.flex = 1});
+    return {title, tags, row.Add<ReleaseIconController>(), AddProgressBar(section)};
+}
+
+struct LockedButton {
+    Button& button;
+    Image& icon;
+    Label& label;
+};
+
+LockedButton AddLockedButton(Element& row) {
+    const auto [button, label] = Widen(AddSecondaryButton(row, "playButtonLocked", {}));
+    button.SetStyle({.radius = PillRadius, .borderColor = Raised, .borderWidth = 3});
+    button.SetEnabled(false);
+    label.SetColor(Quiet);
+    auto& icon = AddIcon(button, {}, 48, Quiet);
+    icon.SetSiblingIndex(0);
+    return {button, icon, label};
+}
+
+}  // namespace
+
+StoryDetailsScreen::Tree StoryDetailsScreen::Build(Element& root) {
+    root.Add<Panel>(GroundPanel).SetHitTarget(true);
+
+    auto& column = root.Add();
+    column.SetLayout(StackLayout::Column(3 * Step));
+    auto& art = column.Add();
+    art.SetLayoutHints({.flex = 1});
+    auto& poster = AddPoster(art, Placement::Fill({.bottom = -14 * Step}));
+    auto& titleIcon = AddTitleIcon(art);
+
+    const auto heading = AddHeading(column);
+    auto& pager =
+        column.Add<ScrollRectPaging>(StackLayout::Row(2 * Step, Insets::Symmetric(CardInset, 0), Anchor::Left));
+    pager.SetLayoutHints({.height = CardHeight});
+
+    auto& foot = AddSection(column, Margin);
+    auto& row = AddActionRow(foot);
+    auto& restart = AddRoundButton(row, "restartButton", Icons::Restart);
+    const auto play = Widen(AddMainButton(row, "playButtonNormal", {}));
+    auto& unlock = Widen(AddPremiumButton(row, "playButtonPrice", "Unlock chapter")).button;
+    const auto locked = AddLockedButton(row);
+    auto& bookmark = AddBookmarkToggle(row, "bookmarkToggle");
+    AddBottomSpacer(foot);
+
+    AddHeaderScrim(root);
+    const auto close =
+        AddIconButton(root, "closeButton", Icons::Back, Anchor::TopLeft, {Margin - Step, -HeaderTop(root)});
+    return {poster,
+            titleIcon,
+            heading.titleLabel,
+            heading.tagLabel,
+            heading.release,
+            heading.progressSlider,
+            pager,
+            close.button,
+            restart,
+            play.button,
+            play.label,
+            unlock,
+            AddKeyPrice(unlock),
+            locked.button,
+            locked.icon,
+            locked.label,
+            bookmark};
+}
+
+ChapterInfoItem::Tree ChapterInfoItem::Build(Panel& root, float width) {
+    root.SetStyle(CardPanel);
+    root.SetLayout(StackLayout::Column(Step / 2, Insets::Symmetric(Margin, 3 * Step)));
+    root.SetLayoutHints({.width = width, .height = CardHeight});
+
+    auto& info = root.Add<Label>("", OverlineText);
+    auto& title = root.Add<Label>("", Aligned(Shrinking(Sized(HeadingText, 60)), Anchor::Left));
+    title.SetLayoutHints({.height = 7 * Step});
+    auto& description = root.Add<Label>("", Shrinking(Colored(Sized(StoryText, 40), Paper.WithAlpha(0.85f))));
+    description.SetLayoutHints({.flex = 1});
+    return {info, title, description};
+}
+
+ReleaseIconController::Tree ReleaseIconController::Build(Element& root) {
+    root.SetLayout(StackLayout::Row(Step));
+    return {AddIcon(root, {}, 42, Quiet), root.Add<Label>("", CaptionText)};
+}
+
+}  // namespace dogear

@@ -1,0 +1,13 @@
+#include "lobby/details/release_icon_controller.h"
+
+#include "widgets/icons.h"
+
+namespace dogear {
+
+void ReleaseIconController::ConfigureWithReleaseType(ReleaseType releaseType) {
+    using enum StoryDetailsData::ReleaseType;
+    ui.typeIcon.SetSprite(releaseType == Weekly ? Icons::Weekly : Icons::Released);
+    ui.titleLabel.SetText(releaseType == Released ? "Released" : releaseType == Weekly ? "Weekly" : "");
+}
+
+}  // namespace dogear

@@ -1,0 +1,90 @@
+#include "lobby/details/scroll_rect_paging.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/ui/canvas.h"
+#include "platform/ui/tweens.h"
+
+namespace dogear {
+
+namespace {
+
+constexpr float SnapDuration = 0.22f;
+constexpr float SnapThresholdPercentage = 0.1f;
+
+}  // namespace
+
+ScrollRectPaging::ScrollRectPaging(Element& parent, const StackLayout& row)
+    : ScrollView(parent, Axis::Horizontal), row(row) {
+    Content().SetLayout(row);
+    Listen(OnBeginDrag, [this] { DragDidBegin(); });
+    Listen(OnEndDrag, [this] { DragDidEnd(); });
+    Listen(OnValueChanged, [this](Vec2) { ScrollViewDidScroll(); });
+}
+
+float ScrollRectPaging::CardWidth() const {
+    return Canvas::Width - row.padding.left - row.padding.right;
+}
+
+void ScrollRectPaging::PrepareLayout() {
+    lastPage = std::max(static_cast<int>(Content().Children().size()) - 1, 0);
+    RebuildLayout();
+}
+
+void ScrollRectPaging::SetPage(int page) {
+    snap.Kill();
+    StopMovement();
+    currentPage = page;
+    Content().SetAnchoredPosition({-PageWidth() * static_cast<float>(page), 0});
+    OnPageChanged.Raise(page);
+}
+
+float ScrollRectPaging::Offset() const {
+    return std::clamp(-Content().AnchoredPosition().x, 0.f, MaxContentOffsetX());
+}
+
+void ScrollRectPaging::DragDidBegin() {
+    snap.Kill();
+    initialScrollDirection.reset();
+}
+
+void ScrollRectPaging::ScrollViewDidScroll() {
+    const float offset = Offset();
+    if (!initialScrollDirection) {
+        initialScrollDirection = offset > previousOffsetX ? ScrollingDirection::Left : ScrollingDirection::Right;
+    }
+    previousOffsetX = offset;
+}
+
+void ScrollRectPaging::DragDidEnd() {
+    const float offset = Offset();
+    if (offset == 0 || offset == MaxContentOffsetX()) {
+        // That end's card is in place already, but for the stretch.
+        ArriveAt(offset == 0 ? 0 : lastPage);
+        SnapTo(currentPage);
+        return;
+    }
+
+    const float pages = offset / PageWidth();
+    const float past = pages - std::floor(pages);
+    const bool takesLaterPage = initialScrollDirection == ScrollingDirection::Right
+                                    ? 1 - past <= SnapThresholdPercentage
+                                    : past > SnapThresholdPercentage;
+    SnapTo(static_cast<int>(pages) + (takesLaterPage ? 1 : 0));
+}
+
+void ScrollRectPaging::SnapTo(int page) {
+    StopMovement();
+    snap = Play(MoveXTo(Content(), -PageWidth() * static_cast<float>(page), SnapDuration).OnComplete([this, page] {
+        ArriveAt(page);
+    }));
+}
+
+void ScrollRectPaging::ArriveAt(int page) {
+    if (page == currentPage) return;
+    currentPage = page;
+    OnPageChanged.Raise(page);
+}
+
+}  // namespace dogear

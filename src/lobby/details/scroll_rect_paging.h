@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/ui/scroll_view.h"
+
+namespace dogear {
+
+/// A row of cards that comes to rest on one of them. The cards are the children of `Content()`.
+class ScrollRectPaging final : public ScrollView {
+public:
+    /// `row` lays out the cards; its side padding is how much of the screen a card leaves free.
+    ScrollRectPaging(Element& parent, const StackLayout& row);
+
+    [[nodiscard]] float CardWidth() const;
+    /// Measures the pages, once the cards have been added.
+    void PrepareLayout();
+
+    [[nodiscard]] int CurrentPage() const { return currentPage; }
+    /// Jumps there, and reports the page even if it is the current one.
+    void SetPage(int page);
+
+    Event<int> OnPageChanged;
+
+private:
+    enum class ScrollingDirection {
+        Left,  ///< The cards move left, towards later pages.
+        Right,
+    };
+
+    [[nodiscard]] float PageWidth() const { return CardWidth() + row.spacing; }
+    [[nodiscard]] float MaxContentOffsetX() const { return PageWidth() * static_cast<float>(lastPage); }
+    /// How far it has been scrolled, leaving out any stretch past the ends.
+    [[nodiscard]] float Offset() const;
+
+    void DragDidBegin();
+    void ScrollViewDidScroll();
+    void DragDidEnd();
+    void SnapTo(int page);
+    void ArriveAt(int page);
+
+    StackLayout row;
+    int lastPage = 0;
+    int currentPage = 0;
+    std::optional<ScrollingDirection> initialScrollDirection;
+    float previousOffsetX = 0;
+    TweenHandle snap;
+};
+
+}  // namespace dogear

@@ -1,0 +1,55 @@
+#include "lobby/gallery/gallery_filter_controller.h"
+
+#include "platform/ui/tweens.h"
+#include "widgets/fitters.h"
+
+namespace dogear {
+
+namespace {
+
+constexpr float SlideDuration = 0.26f;
+
+}  // namespace
+
+GalleryFilterToggleSwitch::GalleryFilterToggleSwitch(Element& parent, ToggleGroup& group, GalleryFilterItem item)
+    : Toggle(parent, "filterButton", &group), ui(Build(*this)) {
+    ui.textLabel.SetText(GalleryFilterItemExtensions::Title(item));
+    Listen(OnValueChanged, [this](bool) { ToggleValueChanged(); });
+    ToggleValueChanged();
+}
+
+GalleryFilterController::GalleryFilterController(Element& parent) : Element(parent), ui(Build(*this)) {
+    ui.content.SizeChangeHandler = [this] { LayoutContentSize(); };
+
+    using enum GalleryFilterItem;
+    for (const auto item : {All, Bookmarks, Detective, Romance, Drama}) {
+        auto& button = ui.content.Add<GalleryFilterToggleSwitch>(buttons, item);
+        Listen(button.OnValueChanged, [this, item, &button](bool isOn) {
+            if (isOn) SelectFilterForItem(item, button);
+        });
+        button.SetIsOn(item == All);
+    }
+}
+
+void GalleryFilterController::SelectFilterForItem(GalleryFilterItem item, Element& button) {
+    selectedItem = item;
+    selectedButton = &button;
+    if (!startPassed) return;
+    MoveHighlighter();
+    if (SelectionHandler) SelectionHandler(item);
+}
+
+void GalleryFilterController::LayoutContentSize() {
+    if (!startPassed || contentSizeInitialLayoutPassed) return;
+    contentSizeInitialLayoutPassed = true;
+    MoveHighlighter();
+    slide.Complete();
+}
+
+void GalleryFilterController::MoveHighlighter() {
+    slide.Kill();
+    slide = Play(MoveLocalTo(ui.filterHighlighter, selectedButton->LocalPosition(), SlideDuration)
+                     .Join(ResizeTo(ui.filterHighlighter, selectedButton->Size(), SlideDuration)));
+}
+
+}  // namespace dogear

@@ -1,0 +1,21 @@
+#include "lobby/gallery/gallery_filter_item.h"
+
+namespace dogear::GalleryFilterItemExtensions {
+
+std::string Title(GalleryFilterItem item) {
+    if (item == GalleryFilterItem::All) return "All";
+    if (item == GalleryFilterItem::Bookmarks) return "Liked";
+    const auto tag = GetStoryTag(item);
+    return tag ? StoryTagExtensions::Title(*tag) : "Other";
+}
+
+std::optional<StoryTag> GetStoryTag(GalleryFilterItem item) {
+    switch (item) {
+        case GalleryFilterItem::Detective: return StoryTag::Detective;
+        case GalleryFilterItem::Romance: return StoryTag::Romance;
+        case GalleryFilterItem::Drama: return StoryTag::Drama;
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace dogear::GalleryFilterItemExtensions

@@ -1,0 +1,128 @@
+#include "lobby/gallery/gallery_screen.h"
+
+#include <algorithm>
+
+#include "content/settings/settings.h"
+#include "lobby/gallery/gallery_filter_controller.h"
+#include "lobby/gallery/gallery_items_placeholder_controller.h"
+#include "lobby/gallery/gallery_story_preview.h"
+#include "lobby/lobby_controller.h"
+#include "lobby/playable_chapter.h"
+#include "platform/ui/scroll_view.h"
+#include "platform/ui/ui_utility.h"
+#include "userdata/user_data_service.h"
+
+namespace dogear {
+
+namespace {
+
+constexpr float ParallaxShare = 1.f / 3;
+/// The share of the card's height over which the header turns from clear to solid.
+constexpr float HeaderCoverShare = 0.5f;
+
+}  // namespace
+
+GalleryScreen::GalleryScreen(Element& parent, LobbyController& lobbyController, const LobbyServices& services)
+    : LobbyTabScreen(parent),
+      ui(Build(*this, services)),
+      lobbyController(lobbyController),
+      services(services),
+      userData(services.userDataService.GetUserData()),
+      initialPreviewPlaceholderHeight(ui.storyPreview.SizeDelta().y) {
+    ui.filterController.SelectionHandler = [this](GalleryFilterItem item) { DidSelectFilterItem(item); };
+    ui.storiesListPlaceholder.SelectionHandler = [this](const auto& story) { DidSelectStoryDetails(story); };
+    Listen(ui.scrollView.OnValueChanged, [this](Vec2 position) { ScrollViewDidScroll(position); });
+
+    auto& card = ui.storyPreview;
+    Listen(card.DetailsButtonTouched,
+           [&lobbyController](const auto& story) { lobbyController.DisplayStoryDetails(story, true); });
+    Listen(card.ContinueButtonTouched, [this](const auto& story) { StartGameplay(story); });
+    Listen(card.BookmarkToggleValueChanged,
+           [this](bool isOn, const auto& story) { BookmarkToggleValueChanged(isOn, story); });
+
+    UpdateBookmarkPlaceholder();
+    ScrollViewDidScroll({});
+}
+
+void GalleryScreen::OnFirstFrame() {
+    currentStoryDetails = FindCurrentStory();
+    if (!currentStoryDetails) return;
+    currentStoryProgress = userData.GetStoryProgress(currentStoryDetails->Id());
+    subscriptions += currentStoryProgress->AddOnChange([this] { UpdateCurrentStoryPreview(); });
+    subscriptions += userData.AddOnBookmarkChange([this](const std::string& storyId) { UpdateBookmark(storyId); });
+    UpdateCurrentStoryPreview();
+}
+
+void GalleryScreen::TabBarRectDidUpdate(const Rect& tabBarRect) {
+    RectOffsetExtensions::SetBottom(ui.scrollView, tabBarRect.height);
+}
+
+const StoryDetailsData* GalleryScreen::FindCurrentStory() const {
+    const auto* progress = userData.GetCurrentStory();
+    const auto* story = progress ? services.galleryContentData.GetStoryDetails(progress->GetStoryId()) : nullptr;
+    return story ? story : services.galleryContentData.GetStoryDetails(services.settings.build.StartStoryId);
+}
+
+void GalleryScreen::UpdateCurrentStoryPreview() {
+    ui.storyPreview.Configure(*currentStoryDetails, PlayableChapter(*currentStoryDetails, *currentStoryProgress),
+                              !currentStoryProgress->GetSceneId().empty());
+    ui.storyPreview.SetBookmarked(userData.IsBookmark(currentStoryDetails->Id()));
+}
+
+void GalleryScreen::StartGameplay(const StoryDetailsData& storyDetails) {
+    if (lobbyController.IsStartingGameplay()) return;
+    const PlayableChapter playable(storyDetails, *currentStoryProgress);
+    if (playable.Unlock(services.shopService, services.analyticsService)) lobbyController.StartGameplay(storyDetails);
+}
+
+void GalleryScreen::DidSelectStoryDetails(const StoryDetailsData& storyDetails) {
+    if (storyDetails.Release() != ReleaseType::ComingSoon) lobbyController.DisplayStoryDetails(storyDetails, true);
+}
+
+void GalleryScreen::BookmarkToggleValueChanged(bool isOn, const StoryDetailsData& storyDetails) {
+    userData.SetBookmark(storyDetails.Id(), isOn);
+}
+
+void GalleryScreen::UpdateBookmark(const std::string& storyId) {
+    const bool isBookmarked = userData.IsBookmark(storyId);
+    if (storyId == currentStoryDetails->Id()) ui.storyPreview.SetBookmarked(isBookmarked);
+    if (ui.filterController.SelectedItem() != GalleryFilterItem::Bookmarks) return;
+    ui.storiesListPlaceholder.SetStoryActive(storyId, isBookmarked);
+    UpdateBookmarkPlaceholder();
+}
+
+void GalleryScreen::UpdateBookmarkPlaceholder() {
+    ui.bookmarkPlaceholder.SetActive(ui.filterController.SelectedItem() == GalleryFilterItem::Bookmarks &&
+                                     StoryIdsForFilter(GalleryFilterItem::Bookmarks).empty());
+}
+
+void GalleryScreen::DidSelectFilterItem(GalleryFilterItem item) {
+    ui.storiesListPlaceholder.DisplayStories(StoryIdsForFilter(item));
+    UpdateBookmarkPlaceholder();
+}
+
+std::set<std::string_view> GalleryScreen::StoryIdsForFilter(GalleryFilterItem filter) const {
+    const auto passes = [&](const StoryDetailsData& story) {
+        if (filter == GalleryFilterItem::All) return true;
+        if (filter == GalleryFilterItem::Bookmarks) return userData.IsBookmark(story.Id());
+        const auto wanted = GalleryFilterItemExtensions::GetStoryTag(filter);
+        return std::ranges::any_of(story.Tags(), [wanted](StoryTag tag) { return tag == wanted; });
+    };
+    std::set<std::string_view> ids;
+    for (const auto& story : services.galleryContentData.StoryDetailsList()) {
+        if (passes(story)) ids.insert(story.Id());
+    }
+    return ids;
+}
+
+void GalleryScreen::ScrollViewDidScroll(Vec2 position) {
+    const float pulled = std::max(-position.y, 0.f);
+    const float scrolled = std::max(position.y, 0.f);
+    ui.storyPreview.Place(Placement::Top(initialPreviewPlaceholderHeight + pulled, {.top = -pulled}));
+    ui.storyPreview.SinkPoster(scrolled * ParallaxShare);
+
+    const float cover = std::min(scrolled / (initialPreviewPlaceholderHeight * HeaderCoverShare), 1.f);
+    ui.headerCover.SetGroup({.opacity = cover, .blocksHits = cover == 1});
+}
+
+}  // namespace dogear

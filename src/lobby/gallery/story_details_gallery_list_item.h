@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/ui/controls.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "userdata/story_progress_data.h"
+
+namespace dogear {
+
+/// One story in the gallery's grid. Its bar follows the story's progress.
+class StoryDetailsGalleryListItem final : public Element {
+public:
+    StoryDetailsGalleryListItem(Element& parent, const StoryDetailsData& storyDetailsData,
+                                StoryProgressData& progressData);
+
+    [[nodiscard]] const std::string& StoryId() const { return storyDetailsData.Id(); }
+    /// 0 for a story that was never played.
+    [[nodiscard]] float Progress() const;
+    void Unsubscribe() { progressSubscription.Reset(); }
+
+    std::function<void(const StoryDetailsData&)> SelectionHandler;
+
+private:
+    struct Tree {
+        Button& actionButton;
+        Image& posterImage;
+        Label& titleLabel;
+        Element& comingSoonObject;
+        Slider& progressSlider;
+    };
+    static Tree Build(Element& root);
+
+    void UpdateProgressSlider();
+
+    Tree ui;
+    const StoryDetailsData& storyDetailsData;
+    const StoryProgressData& progressData;
+    Subscription progressSubscription;
+};
+
+}  // namespace dogear

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "lobby/lobby_services.h"
+#include "platform/core/sprite.h"
+#include "platform/ui/element.h"
+
+namespace dogear {
+
+class AlertView;
+class DialogPopupView;
+class GalleryItemsPlaceholderController;
+class RestartChapterView;
+class StoryDetailsData;
+class StoryDetailsScreen;
+class UnlockChapterPopupView;
+class WalletMenuCountdownPopup;
+
+/// The lobby's navigator. It keeps the screens and popups as a stack of canvases over the tab bar.
+///
+/// While the top one fades out, every other change of the stack is refused. A popup's action runs as its fade
+/// begins, and so only once however often it is tapped. Any action may be empty.
+class LobbyController final : public Element {
+public:
+    using Action = std::function<void()>;
+
+    LobbyController(Element& parent, const LobbyServices& services);
+
+    void DisplayStoryDetails(const StoryDetailsData& storyDetails, bool animated);
+    void DisplayDialog(std::string title, std::string description, std::string acceptTitle, Action onAccept,
+                       Action onCancel);
+    void DisplayAlert(Sprite illustration, std::string title, std::string description, Action onClose = {});
+    /// `chapterNumber` counts from 0; with 0 only the whole story is offered. `onRestartChapter` runs only if the
+    /// wallet holds the price, and has to take it.
+    void DisplayRestart(int chapterNumber, Action onRestartStory, std::function<void(int price)> onRestartChapter,
+                        Action onCancel);
+    void DisplayUnlockChapterPopup();
+    /// Whether a dismissal began.
+    bool DismissCurrentCanvas();
+
+    void StartGameplay(const StoryDetailsData& storyDetails);
+    /// The lobby is on its way out, so nothing more may be bought or started.
+    [[nodiscard]] bool IsStartingGameplay() const { return isStartingGameplay; }
+
+private:
+    struct Tree {
+        Element& tabBarCanvas;
+        GalleryItemsPlaceholderController& storiesListPlaceholder;
+        StoryDetailsScreen& storyDetailsScreen;
+        DialogPopupView& dialogView;
+        AlertView& alertView;
+        RestartChapterView& restartChapterView;
+        UnlockChapterPopupView& unlockChapterPopupView;
+        WalletMenuCountdownPopup& walletMenuCountdownPopup;
+    };
+    static Tree Build(LobbyController& root, const LobbyServices& services);
+
+    /// Follows the first frame of the gallery, by when every story has a progress record.
+    void OnFirstFrame() override;
+
+    /// False if it is refused.
+    [[nodiscard]] bool Push(Element& child, bool animated = true);
+    [[nodiscard]] Action DismissThen(Action action);
+
+    const GalleryContentData& galleryContentData;
+    ISceneRouter& sceneRouter;
+    ShopService& shopService;
+    Tree ui;
+    std::vector<Element*> hierarchy;  ///< Bottom first.
+    TweenHandle fadeIn;
+    bool dismissing = false;
+    bool isStartingGameplay = false;
+};
+
+}  // namespace dogear

@@ -1,0 +1,41 @@
+#include "lobby/details/story_details_screen.h"
+#include "lobby/gallery/gallery_screen.h"
+#include "lobby/lobby_controller.h"
+#include "lobby/lobby_look.h"
+#include "lobby/popups/alert_view.h"
+#include "lobby/popups/dialog_popup_view.h"
+#include "lobby/popups/restart_chapter_view.h"
+#include "lobby/tabs/lobby_tab_bar_controller.h"
+#include "widgets/wallet_view.h"
+
+namespace dogear {
+
+using namespace Theme;
+
+namespace {
+
+/// One wallet serves every screen, so it lies above them all.
+WalletMenuCountdownPopup& AddWallet(Element& root, const LobbyServices& services) {
+    auto& row = root.AddAt(Placement::Top(TouchSize, {Margin, Margin, LobbyLook::HeaderTop(root), 0}));
+    row.SetLayout(StackLayout::Row(Step, {}, Anchor::Right));
+    auto& countdown =
+        row.Add<WalletMenuCountdownPopup>(services.freeKeyService, WalletMenuCountdownPopup::Form::Compact);
+    row.Add<WalletView>(services.userDataService);
+    return countdown;
+}
+
+}  // namespace
+
+LobbyController::Tree LobbyController::Build(LobbyController& root, const LobbyServices& services) {
+    auto& tabBar = root.Add<LobbyTabBarController>(root, services);
+    return {tabBar,
+            tabBar.Gallery().StoriesList(),
+            root.Add<StoryDetailsScreen>(root, services),
+            root.Add<DialogPopupView>(),
+            root.Add<AlertView>(),
+            root.Add<RestartChapterView>(services.userDataService, services.freeKeyService),
+            root.Add<UnlockChapterPopupView>(services.freeKeyService),
+            AddWallet(root, services)};
+}
+
+}  // namespace dogear

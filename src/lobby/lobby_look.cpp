@@ -1,0 +1,100 @@
+#include "lobby/lobby_look.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/ui/canvas.h"
+#include "widgets/icons.h"
+
+namespace dogear::LobbyLook {
+
+using namespace Theme;
+
+namespace {
+
+constexpr Placement RoundControl = Placement::At(Anchor::Center, {ButtonHeight, ButtonHeight});
+
+}  // namespace
+
+float HeaderTop(const Element& element) {
+    return std::max(element.GetCanvas().SafeAreaInsets().top, 2 * Step);
+}
+
+float HeaderBottom(const Element& element) {
+    return HeaderTop(element) + TouchSize + Step;
+}
+
+void AddHeaderScrim(Element& parent) {
+    Styled::AddScrim(parent, Placement::Top(HeaderBottom(parent) + 2 * Margin), Ink.WithAlpha(0.6f), Ink.WithAlpha(0));
+}
+
+Element& AddHeaderCover(Element& parent) {
+    constexpr float Fade = 2 * Step;
+    auto& cover = parent.AddAt<Panel>(Placement::Top(HeaderBottom(parent)), GroundPanel);
+    cover.SetHitTarget(true);
+    Styled::AddScrim(cover, Placement::Bottom(Fade, {.bottom = -Fade}), Ink, Ink.WithAlpha(0));
+    return cover;
+}
+
+Element& AddPage(Element& root, std::string title, std::string subtitle) {
+    auto& page = root.Add<ScrollView>(Axis::Vertical).Content();
+    page.SetLayout(StackLayout::Column(0, {Margin, Margin, HeaderBottom(root) + 3 * Step, 0}));
+    page.Add<Label>(std::move(title), Sized(TitleText, 88));
+    Styled::AddSpacer(page, Step);
+    page.Add<Label>(std::move(subtitle), Colored(BodyText, Quiet));
+    AddHeaderCover(root);
+
+    auto& column = page.Add();
+    column.SetLayout(StackLayout::Column(2 * Step, {.top = Margin}));
+    return column;
+}
+
+Image& AddPoster(Element& parent, const Placement& where) {
+    auto& window = parent.AddAt(where);
+    window.SetClipsChildren(true);
+    auto& poster = window.Add<Image>(Sprite{}, ImageStyle{.fit = ImageFit::Cover, .alignment = Anchor::Top});
+    Styled::AddScrim(window, Placement::Bottom(30 * Step, {.bottom = 24 * Step}), Ink.WithAlpha(0),
+                     Ink.WithAlpha(0.8f));
+    Styled::AddScrim(window, Placement::Bottom(24 * Step), Ink.WithAlpha(0.8f), Ink);
+    return poster;
+}
+
+Image& AddTitleIcon(Element& parent) {
+    constexpr float Height = 24 * Step;
+    auto& image = parent.AddAt<Image>(Placement::Bottom(Height, Insets::Symmetric(Margin, 0)));
+    image.SetLayoutHints({.height = Height});
+    return image;
+}
+
+Element& AddActionRow(Element& column) {
+    auto& row = column.Add();
+    row.SetLayout(StackLayout::Row(2 * Step));
+    return row;
+}
+
+Button& AddRoundButton(Element& row, std::string name, Sprite icon) {
+    auto& button = row.AddAt<Button>(RoundControl, std::move(name), SecondaryButtonPanel);
+    Styled::AddIcon(button, std::move(icon), IconSize, Paper);
+    return button;
+}
+
+Toggle& AddBookmarkToggle(Element& row, std::string name) {
+    auto& toggle = row.AddAt<Toggle>(RoundControl, std::move(name), nullptr, SecondaryButtonPanel);
+    auto& heart = Styled::AddIcon(toggle, Icons::Heart, IconSize, Paper);
+    heart.Listen(toggle.OnValueChanged, [&heart](bool isOn) {
+        heart.SetSprite(isOn ? Icons::HeartFilled : Icons::Heart);
+        heart.SetColor(isOn ? Rose : Paper);
+    });
+    return toggle;
+}
+
+Styled::TextButton Widen(Styled::TextButton button) {
+    button.button.SetLayoutHints({.height = ButtonHeight, .flex = 1});
+    return button;
+}
+
+Label& AddKeyPrice(Button& button) {
+    return Styled::AddPriceRow(button, Icons::Key, Sized(ControlText, 38), {.color = Ink, .radius = PillRadius}).label;
+}
+
+}  // namespace dogear::LobbyLook

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include "platform/ui/scroll_view.h"
+#include "widgets/styled.h"
+
+/// The pieces of look that the lobby's screens have in common.
+namespace dogear::LobbyLook {
+
+/// From the screen's top edge to the row that holds the wallet.
+[[nodiscard]] float HeaderTop(const Element& element);
+/// From the screen's top edge to just under that row.
+[[nodiscard]] float HeaderBottom(const Element& element);
+
+/// Darkens the top of a picture, for the wallet and the system's own bar.
+void AddHeaderScrim(Element& parent);
+/// Hides what has been scrolled up behind the wallet.
+Element& AddHeaderCover(Element& parent);
+
+/// A page of the tab bar that scrolls, under its title. Gives the column to fill.
+Element& AddPage(Element& root, std::string title, std::string subtitle);
+
+/// A story's large poster, fading into the ground at the foot of its place. It may be moved within that place.
+Image& AddPoster(Element& parent, const Placement& where);
+Image& AddTitleIcon(Element& parent);
+
+/// The controls at the foot of a story's poster: a round one at each end, and play buttons between them.
+Element& AddActionRow(Element& column);
+Button& AddRoundButton(Element& row, std::string name, Sprite icon);
+/// A heart that fills.
+Toggle& AddBookmarkToggle(Element& row, std::string name);
+/// Lets a button take what the round controls leave of the row.
+Styled::TextButton Widen(Styled::TextButton button);
+/// Adds a price in keys after a gold button's label, and gives the amount's label.
+Label& AddKeyPrice(Button& button);
+
+}  // namespace dogear::LobbyLook

@@ -1,0 +1,36 @@
+#include "lobby/profile/profile_screen_controller.h"
+
+#include "content/settings/settings.h"
+#include "lobby/lobby_controller.h"
+#include "platform/device/links.h"
+#include "services/notifications/local_notification_service.h"
+#include "widgets/icons.h"
+
+namespace dogear {
+
+ProfileScreenController::ProfileScreenController(Element& parent, LobbyController& lobbyController,
+                                                 const LobbyServices& services)
+    : LobbyTabScreen(parent),
+      ui(Build(*this)),
+      lobbyController(lobbyController),
+      notificationService(services.notificationService),
+      links(services.links),
+      appConstants(services.settings.links) {
+    ui.notificationSwitch.ShouldChangeValue = [this](bool isOn) { return SwitchControlShouldChangeValue(isOn); };
+    Listen(ui.supportButton.OnClick, [this] { links.OpenUrl(appConstants.SupportUrl); });
+    Listen(ui.termsButton.OnClick, [this] { links.OpenUrl(appConstants.TermsOfUseUrl); });
+    Listen(ui.privacyButton.OnClick, [this] { links.OpenUrl(appConstants.PrivacyPolicyUrl); });
+}
+
+void ProfileScreenController::UpdateNotifications() {
+    ui.notificationSwitch.SetIsOn(notificationService.IsNotificationsOn());
+}
+
+bool ProfileScreenController::SwitchControlShouldChangeValue(bool isOn) {
+    if (notificationService.SetNotificationsOn(isOn)) return true;
+    lobbyController.DisplayAlert(Illustrations::Notifications, "Notifications",
+                                 "Please enable Notifications via the Settings of your device.");
+    return false;
+}
+
+}  // namespace dogear

@@ -1,0 +1,68 @@
+#include "lobby/bonus/bonus_list_view.h"
+#include "lobby/gallery/gallery_screen.h"
+#include "lobby/lobby_look.h"
+#include "lobby/profile/profile_screen_controller.h"
+#include "lobby/tabs/lobby_tab_bar_controller.h"
+#include "lobby/tabs/tab_bar_toggle_switch.h"
+#include "platform/ui/canvas.h"
+#include "widgets/fitters.h"
+#include "widgets/icons.h"
+
+namespace dogear {
+
+using namespace Theme;
+
+namespace {
+
+constexpr float TabHeight = 14 * Step;
+
+DelegatedSizeFitter& AddBar(Element& root) {
+    auto& bar = root.AddAt<DelegatedSizeFitter>(Placement::Bottom(0));
+    bar.SetLayout(StackLayout::Row(0, {Margin, Margin, 0, root.GetCanvas().SafeAreaInsets().bottom}));
+    bar.SetHitTarget(true);
+
+    auto& ground = bar.Add<Panel>(PanelStyle{.color = Color::Rgb(0x1B162A)});
+    ground.SetLayoutHints({.isIgnored = true});
+    ground.AddAt<Panel>(Placement::Top(2), PanelStyle{.color = Hairline});
+    return bar;
+}
+
+Element& AddBadge(Element& tab) {
+    return tab.AddAt<Panel>(
+        Placement::At(Anchor::Top, {36, 36}, {42, -18}),
+        PanelStyle{.color = Coral, .radius = PillRadius, .borderColor = Color::Rgb(0x1B162A), .borderWidth = 4});
+}
+
+}  // namespace
+
+LobbyTabBarController::Tree LobbyTabBarController::Build(Element& root, ToggleGroup& tabs,
+                                                         LobbyController& lobbyController,
+                                                         const LobbyServices& services) {
+    using Face = TabBarToggleSwitch::Face;
+
+    root.Add<Panel>(GroundPanel);
+    auto& galleryScreen = root.Add<GalleryScreen>(lobbyController, services);
+    auto& bonusListView = root.Add<BonusListView>(services.bonusService);
+    auto& profileView = root.Add<ProfileScreenController>(lobbyController, services);
+    root.AddAt<Label>(Placement::Top(TouchSize, {Margin, Margin, LobbyLook::HeaderTop(root), 0}), "Dogear",
+                      Aligned(HeadingText, Anchor::Left));
+
+    auto& bar = AddBar(root);
+    auto& gallery =
+        bar.Add<TabBarToggleSwitch>("galleryToggle", tabs, Face{"Stories", Icons::TabStoriesOn, Icons::TabStories});
+    auto& bonus =
+        bar.Add<TabBarToggleSwitch>("bonusToggle", tabs, Face{"Bonuses", Icons::TabBonusesOn, Icons::TabBonuses});
+    auto& profile =
+        bar.Add<TabBarToggleSwitch>("profileToggle", tabs, Face{"Profile", Icons::TabProfileOn, Icons::TabProfile});
+    return {galleryScreen, bonusListView, profileView, bar, gallery, bonus, profile, AddBadge(bonus)};
+}
+
+TabBarToggleSwitch::Tree TabBarToggleSwitch::Build(Element& root, const std::string& title) {
+    root.SetLayoutHints({.height = TabHeight, .flex = 1});
+    return {
+        root.AddAt<Image>(Placement::At(Anchor::Top, {72, 72}, {0, -2 * Step}), Sprite{}, ImageStyle{.tint = Paper}),
+        root.AddAt<Label>(Placement::Bottom(4 * Step, {.bottom = 2 * Step}), title, Sized(ControlText, 32)), Paper,
+        Quiet};
+}
+
+}  // namespace dogear
