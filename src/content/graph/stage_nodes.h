@@ -20,7 +20,7 @@ struct EnumNames<AppearingType> {
 class ChangeBackgroundNode final : public BaseNode {
 public:
     struct Fields {
-        /// Null if the node names none.
+        /// Never null in a loaded story.
         const BackgroundData* backgroundData = nullptr;
         float cameraStartPosition = 0.5F;
         AppearingType appearingType = AppearingType::FadeOutThenIn;

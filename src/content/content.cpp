@@ -1,0 +1,58 @@
+#include "content/content.h"
+
+#include <fmt/format.h>
+
+#include <set>
+
+#include "content/loading/settings_reader.h"
+#include "content/loading/story_reader.h"
+#include "platform/core/log.h"
+
+namespace dogear {
+namespace {
+
+GalleryContentData GalleryOf(const std::vector<ListedStory>& catalogue) {
+    std::vector<StoryDetailsData> list;
+    for (const ListedStory& listed : catalogue) list.push_back(listed.details);
+    return GalleryContentData(std::move(list));
+}
+
+std::unique_ptr<StoryData> LoadStory(const ContentFolder& folder, const ListedStory& listed) {
+    Mistakes mistakes;
+    auto story = ReadStory(folder, listed, mistakes);
+    for (const std::string& line : mistakes.Lines(Severity::Contained)) Log::Write(LogLevel::Error, line);
+    return story;
+}
+
+}  // namespace
+
+Content LoadContent(const std::filesystem::path& path) {
+    const ContentFolder folder(path);
+    Mistakes mistakes;
+    const auto catalogue = ReadCatalogue(folder, mistakes);
+    Content content{.gallery = GalleryOf(catalogue)};
+    content.settings = ReadSettings(folder, content.gallery, mistakes);
+    if (mistakes.HasFatal()) throw ContentError(fmt::to_string(fmt::join(mistakes.Lines(Severity::Fatal), "\n")));
+
+    for (const ListedStory& listed : catalogue) {
+        content.stories.Add(listed.details.Id(), [folder, listed] { return LoadStory(folder, listed); });
+    }
+    return content;
+}
+
+std::vector<std::string> CheckContent(const std::filesystem::path& path) {
+    const ContentFolder folder(path);
+    Mistakes mistakes;
+    const auto catalogue = ReadCatalogue(folder, mistakes);
+    const GalleryContentData gallery = GalleryOf(catalogue);
+    ReadSettings(folder, gallery, mistakes);
+
+    std::set<std::string> read;
+    for (const ListedStory& listed : catalogue) {
+        if (read.insert(listed.details.Id()).second) ReadStory(folder, listed, mistakes);
+    }
+    if (!catalogue.empty()) CheckForUnlistedStories(folder, gallery, mistakes);
+    return mistakes.Lines(Severity::Minor);
+}
+
+}  // namespace dogear

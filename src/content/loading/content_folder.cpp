@@ -1,0 +1,56 @@
+#include "content/loading/content_folder.h"
+
+#include <algorithm>
+
+namespace dogear {
+
+namespace fs = std::filesystem;
+
+ContentFolder::ContentFolder(const fs::path& folder) {
+    std::error_code error;
+    root = fs::canonical(folder, error);
+}
+
+ContentFolder::Entry ContentFolder::Find(const std::string& relativePath) const {
+    if (root.empty() || relativePath.find('\0') != std::string::npos) return {Status::Missing};
+    if (fs::path(relativePath).is_absolute()) return {Status::Outside};
+
+    // Without its ".." steps first: behind a missing folder, they could hide a link from being resolved.
+    std::error_code error;
+    const fs::path path = fs::weakly_canonical((root / relativePath).lexically_normal(), error);
+    if (error) return {Status::Missing};
+    if (std::mismatch(root.begin(), root.end(), path.begin(), path.end()).first != root.end()) return {Status::Outside};
+
+    const fs::file_status status = fs::status(path, error);
+    if (!fs::exists(status)) return {Status::Missing, path.string()};
+    return fs::is_regular_file(status) ? Entry{Status::File, path.string()} : Entry{Status::NotAFile};
+}
+
+std::vector<std::string> ContentFolder::Subfolders(const std::string& relativePath) const {
+    std::vector<std::string> names;
+    if (Find(relativePath).status != Status::NotAFile) return names;
+
+    std::error_code error;
+    for (fs::directory_iterator entry(root / relativePath, error), end; entry != end; entry.increment(error)) {
+        if (entry->is_directory(error)) names.push_back(entry->path().filename().string());
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+const char* Describe(ContentFolder::Status status) {
+    switch (status) {
+        case ContentFolder::Status::File: return "can't be read";
+        case ContentFolder::Status::Missing: return "is missing";
+        case ContentFolder::Status::NotAFile: return "is not a file";
+        case ContentFolder::Status::Outside: return "lies outside the content folder";
+    }
+    return "";
+}
+
+bool IsFileName(const std::string& id) {
+    const auto isForbidden = [](unsigned char c) { return c < ' ' || c == '/' || c == '\\'; };
+    return !id.empty() && id != "." && id != ".." && std::ranges::none_of(id, isForbidden);
+}
+
+}  // namespace dogear

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/loading/story_names.h"
+
+namespace dogear {
+
+/// A node that is read but not yet connected.
+struct NodeDraft {
+    struct Port {
+        std::string name;
+        YamlValue target;
+        /// Left out, it leads to the next node of the list.
+        bool fallsThrough = true;
+    };
+
+    /// Never null: after a fatal mistake a bare node stands in, so that the ports that lead to it still check out.
+    std::unique_ptr<BaseNode> node = std::make_unique<BaseNode>();
+    /// It always takes a tap or some time to get past it.
+    bool waits = true;
+    /// Play can leave it by "output".
+    bool usesOutput = true;
+    std::vector<Port> ports;
+};
+
+/// What the fields of a node can name.
+struct NodeNames {
+    const StoryNames& story;
+    const IdTable<SceneGraph>& scenes;
+};
+
+/// Reads the type, the fields and the ports of a node: all but its id.
+[[nodiscard]] NodeDraft ReadNode(YamlMap& fields, const NodeNames& names);
+
+}  // namespace dogear

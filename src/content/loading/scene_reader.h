@@ -1,0 +1,20 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/loading/story_names.h"
+
+namespace dogear {
+
+/// Reads the files of the scenes that a chapter lists. `chapterFolder` is a path from the content folder.
+[[nodiscard]] std::vector<std::unique_ptr<SceneGraph>> ReadScenes(const ContentFolder& folder,
+                                                                  const std::string& chapterFolder,
+                                                                  const std::vector<YamlValue>& sceneIds,
+                                                                  const StoryNames& story, Mistakes& mistakes);
+
+/// Whether an id can name its file or folder; if not, that is a fatal mistake at `place`.
+[[nodiscard]] bool CheckFileName(const std::string& id, const Place& place, Mistakes& mistakes);
+
+}  // namespace dogear

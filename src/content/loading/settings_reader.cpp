@@ -1,0 +1,123 @@
+#include "content/loading/settings_reader.h"
+
+#include <algorithm>
+
+#include "content/loading/id_table.h"
+
+namespace dogear {
+namespace {
+
+constexpr const char* FileName = "settings.yaml";
+
+/// An empty catalogue has its own mistake; every story would only repeat it.
+bool IsUnlisted(const std::string& storyId, const GalleryContentData& gallery) {
+    return !storyId.empty() && !gallery.StoryDetailsList().empty() && !gallery.GetStoryDetails(storyId);
+}
+
+std::string ReadStartStory(const YamlValue& value, const GalleryContentData& gallery) {
+    std::string id = value.RequiredText();
+    if (IsUnlisted(id, gallery)) value.Fail("the start story " + Quoted(id) + " is not in the catalogue");
+    if (const auto* story = gallery.GetStoryDetails(id); story && story->Release() == ReleaseType::ComingSoon) {
+        value.Warn("the start story " + Quoted(id) + " is only coming soon");
+    }
+    return id;
+}
+
+AppConstants ReadLinks(const YamlValue& value) {
+    YamlMap links(value);
+    return {.AppUrl = links["appUrl"].Text(),
+            .SupportUrl = links["supportUrl"].Text(),
+            .PrivacyPolicyUrl = links["privacyPolicyUrl"].Text(),
+            .TermsOfUseUrl = links["termsOfUseUrl"].Text()};
+}
+
+SdkSettings ReadSdk(const YamlValue& value) {
+    YamlMap sdk(value);
+    return {
+        .sdkKey = sdk["sdkKey"].Text(), .adUnitId = sdk["adUnitId"].Text(), .developerKey = sdk["developerKey"].Text()};
+}
+
+LocalNotifications::NotificationData ReadReminder(const YamlValue& value) {
+    YamlMap reminder(value);
+    return {.StoryId = reminder["storyId"].Text(), .Title = reminder["title"].Text(), .Body = reminder["body"].Text()};
+}
+
+LocalNotificationSettings ReadNotifications(const YamlValue& value, const GalleryContentData& gallery) {
+    UniqueIds storyIds("reminder for the story");
+    const auto readStoryReminder = [&](const YamlValue& item) {
+        auto reminder = ReadReminder(item);
+        const std::string id = storyIds.Claim(reminder.StoryId, item);
+        if (id.empty()) item.Warn("'storyId' is missing");
+        if (IsUnlisted(id, gallery)) item.Warn("there is no story " + Quoted(id) + " in the catalogue");
+        return reminder;
+    };
+
+    YamlMap notifications(value);
+    return LocalNotificationSettings({
+        .defaultNotificationData = ReadReminder(notifications["defaultNotificationData"]),
+        .notifications = notifications["notifications"].List(readStoryReminder),
+        .freeKeyTitle = notifications["freeKeyTitle"].Text(),
+        .freeKeyBody = notifications["freeKeyBody"].Text(),
+    });
+}
+
+CurrencyType ReadCurrency(YamlMap& bonus) {
+    return bonus["rewardCurrency"].Enumerator(CurrencyType::Key);
+}
+
+RewardedAdsBonusSettings ReadRewardedAds(const YamlValue& value) {
+    YamlMap bonus(value);
+    return {.numberOfAds = bonus["numberOfAds"].Count(),
+            .adTimeIntervalSeconds = bonus["adTimeIntervalSeconds"].Count(),
+            .rewardValue = bonus["rewardValue"].Count(),
+            .rewardCurrency = ReadCurrency(bonus)};
+}
+
+IntervalCheckInBonusSettings ReadCheckIn(const YamlValue& value) {
+    YamlMap bonus(value);
+    return {.timeIntervalSeconds = bonus["timeIntervalSeconds"].Count(),
+            .rewardValue = bonus["rewardValue"].Count(),
+            .rewardCurrency = ReadCurrency(bonus)};
+}
+
+ReachProgressionBonusSettings ReadProgression(const YamlValue& value, BonusItem bonusItem) {
+    YamlMap bonus(value);
+    const YamlValue stagesValue = bonus["reachProgression"];
+    const YamlValue rewardsValue = bonus["bonusRewardValues"];
+    const auto stages = stagesValue.List(&YamlValue::Count);
+    const auto rewards = rewardsValue.List(&YamlValue::Count);
+    if (std::ranges::adjacent_find(stages, std::greater_equal()) != stages.end()) {
+        stagesValue.Warn("each number of 'reachProgression' must be greater than the one before");
+    }
+    if (rewards.size() != stages.size()) {
+        rewardsValue.Warn("'bonusRewardValues' must have one reward for each number of 'reachProgression'");
+    }
+    return {stages, rewards, ReadCurrency(bonus), bonusItem};
+}
+
+BonusSettingsContainer ReadBonuses(const YamlValue& value) {
+    YamlMap bonuses(value);
+    return {.rewardedAds = ReadRewardedAds(bonuses["rewardedAds"]),
+            .dailyCheckIn = ReadCheckIn(bonuses["dailyCheckIn"]),
+            .completeChapter = ReadProgression(bonuses["completeChapter"], BonusItem::CompleteChapter),
+            .purchaseOutfit = ReadProgression(bonuses["purchaseOutfit"], BonusItem::PurchaseOutfit)};
+}
+
+}  // namespace
+
+Settings ReadSettings(const ContentFolder& folder, const GalleryContentData& gallery, Mistakes& mistakes) {
+    const YamlFile file(folder, FileName, {FileName}, mistakes);
+    if (!file.Root()) return {};
+
+    YamlMap settings(*file.Root());
+    return {
+        .build = {.IsDev = settings["isDev"].Flag(), .StartStoryId = ReadStartStory(settings["startStoryId"], gallery)},
+        .timeServer = settings["timeServer"].Text(),
+        .links = ReadLinks(settings["links"]),
+        .sdk = ReadSdk(settings["sdk"]),
+        .notifications = ReadNotifications(settings["notifications"], gallery),
+        .bonuses = ReadBonuses(settings["bonuses"]),
+    };
+}
+
+}  // namespace dogear

@@ -1,0 +1,215 @@
+#include "content/loading/story_reader.h"
+
+#include <tuple>
+
+#include "content/loading/scene_reader.h"
+
+namespace dogear {
+namespace {
+
+constexpr const char* StoriesFolder = "stories";
+constexpr const char* PlayerId = "player";
+
+std::string FolderOf(const std::string& storyId) {
+    return std::string(StoriesFolder) + "/" + storyId;
+}
+
+std::string FileOf(const std::string& storyId) {
+    return FolderOf(storyId) + "/story.yaml";
+}
+
+/// Reads a list of things with ids into `things`, and enters them in `table`.
+template <class Thing, class Read>
+void Declare(const YamlValue& list, std::vector<Thing>& things, IdTable<Thing>& table, Read read) {
+    const auto items = list.Items();
+    things.reserve(items.size());  // The table points into it.
+    for (const YamlValue& item : items) {
+        YamlMap fields(item);
+        const std::string id = table.ReadId(fields["id"]);
+        table.Add(id, things.emplace_back(read(id, fields)));
+    }
+}
+
+std::vector<CharacterEmotionData> ReadEmotions(const YamlValue& value) {
+    YamlMap pictures(value);
+    std::vector<CharacterEmotionData> emotions;
+    for (const auto& [emotion, name] : EnumNames<EmotionType>::All) {
+        if (emotion == EmotionType::None) continue;
+        if (const YamlValue picture = pictures[name]; picture.IsGiven())
+            emotions.push_back({emotion, picture.Picture()});
+    }
+    return emotions;
+}
+
+/// Saved games know races and hair colours by their enumerators, so those have to differ like ids.
+template <class Enum>
+Enum ReadSavedEnumerator(const YamlValue& value, UniqueIds& used) {
+    const Enum enumerator = value.Enumerator(Enum{});
+    used.Claim(std::string(NameOf(enumerator)), value);
+    return enumerator;
+}
+
+RaceData ReadRace(const std::string& id, YamlMap& fields, UniqueIds& usedRaces) {
+    RaceData race({
+        .id = id,
+        .uiName = fields["uiName"].Text(),
+        .race = ReadSavedEnumerator<Race>(fields["race"], usedRaces),
+        .bodySprite = fields["bodySprite"].Picture(),
+        .emotions = ReadEmotions(fields["emotions"]),
+    });
+    race.SetIsBought(fields["isBought"].Flag());
+    return race;
+}
+
+std::vector<HairColorData> ReadHairColors(const YamlValue& list) {
+    UniqueIds usedColors("color");
+    auto colors = list.List([&usedColors](const YamlValue& item) {
+        YamlMap fields(item);
+        return HairColorData({
+            .name = fields["name"].Text(),
+            .color = ReadSavedEnumerator<HairColor>(fields["color"], usedColors),
+            .sprite = fields["sprite"].Picture(),
+            .price = fields["price"].Count(),
+            .analyticsName = fields["analyticsName"].Text(),
+        });
+    });
+    if (colors.empty()) list.Warn("the hair has no colors");
+    return colors;
+}
+
+HairData ReadHair(const std::string& id, YamlMap& fields) {
+    return HairData({id, fields["uiName"].Text(), fields["price"].Count(), ReadHairColors(fields["colors"])});
+}
+
+ClothesData ReadClothes(const std::string& id, YamlMap& fields) {
+    // It may be written, but only the saved game says what is owned.
+    std::ignore = fields["isBought"].Flag();
+    return ClothesData({id, fields["uiName"].Text(), fields["sprite"].Picture(), fields["price"].Count()});
+}
+
+BackgroundData ReadBackground(const std::string& id, YamlMap& fields) {
+    return {id, fields["sprite"].Picture()};
+}
+
+NarratorData ReadNarrator(const std::string& /*id*/, YamlMap& fields) {
+    return NarratorData(fields["name"].Text());
+}
+
+class StoryReader {
+public:
+    StoryReader(const ContentFolder& folder, const StoryDetailsData& details, Mistakes& mistakes)
+        : folder(folder), details(details), mistakes(mistakes), story{.id = details.Id()} {}
+
+    StoryData::Fields Read(const YamlValue& root) && {
+        YamlMap fields(root);
+        ReadItems(fields);
+        Declare(fields["backgrounds"], story.backgroundsContainer.backgrounds, names.backgrounds, ReadBackground);
+        Declare(fields["narrators"], story.narrators, names.narrators, ReadNarrator);
+        ReadPlayer(fields["player"]);
+        for (const YamlValue& item : fields["characters"].Items()) ReadCharacter(item);
+        ReadChapters(fields["chapters"]);
+        return std::move(story);
+    }
+
+private:
+    void ReadItems(YamlMap& fields) {
+        PlayerItemsContainer& items = story.playerItemsContainer;
+        UniqueIds usedRaces("race");
+        Declare(fields["races"], items.races, names.races,
+                [&usedRaces](const std::string& id, YamlMap& race) { return ReadRace(id, race, usedRaces); });
+        Declare(fields["hairs"], items.hairs, names.hairs, ReadHair);
+        Declare(fields["clothes"], items.clothes, names.clothes, ReadClothes);
+        names.playerRaces = items.races;
+    }
+
+    void ReadPlayer(const YamlValue& value) {
+        YamlMap fields(value);
+        const PlayerData::Look look{.raceData = names.races.Optional(fields["raceData"]),
+                                    .hairData = names.hairs.Optional(fields["hairData"]),
+                                    .clothesData = names.clothes.Optional(fields["clothesData"])};
+        story.playerData = std::make_unique<PlayerData>(fields["name"].Text(), look);
+        names.player = story.playerData.get();
+        names.characters.Add(PlayerId, *names.player);
+    }
+
+    void ReadCharacter(const YamlValue& item) {
+        YamlMap fields(item);
+        const std::string id = names.characters.ReadId(fields["id"]);
+        if (id == PlayerId) item.Warn("duplicate character id 'player', which always names the player character");
+        auto character = std::make_unique<CharacterData>(fields["name"].Text(), ReadEmotions(fields["emotions"]));
+        names.characters.Add(id, *story.characters.emplace_back(std::move(character)));
+    }
+
+    void ReadChapters(const YamlValue& list) {
+        UniqueIds ids("chapter id");
+        for (const YamlValue& item : list.Items()) {
+            YamlMap fields(item);
+            const std::string id = ids.Read(fields["id"]);
+            const YamlValue scenes = fields["scenes"];
+            if (!CheckFileName(id, item.Where(), mistakes) || FindFirst(story.chapters, id, &ChapterData::Id)) continue;
+            CheckPlaceInCatalogue(id, item);
+            story.chapters.push_back(ReadChapter(id, scenes));
+        }
+
+        if (story.chapters.empty()) return list.Fail("the story has no chapters");
+        for (const auto& listed : details.Chapters()) {
+            if (listed.IsReleased() && !FindFirst(story.chapters, listed.Id(), &ChapterData::Id)) {
+                list.Fail("the chapter " + Quoted(listed.Id()) + " is released in the catalogue, but missing here");
+            }
+        }
+    }
+
+    void CheckPlaceInCatalogue(const std::string& chapterId, const YamlValue& item) const {
+        const int index = details.ChapterIndex(chapterId);
+        if (index < 0) return item.Warn("the chapter " + Quoted(chapterId) + " is not in the catalogue");
+        if (!story.chapters.empty() && index < details.ChapterIndex(story.chapters.back().Id())) {
+            item.Warn("the chapter " + Quoted(chapterId) + " comes before " + Quoted(story.chapters.back().Id()) +
+                      " in the catalogue");
+        }
+    }
+
+    ChapterData ReadChapter(const std::string& id, const YamlValue& sceneList) {
+        const auto* listed = details.GetChapterData(id);
+        const bool isReleased = listed && listed->IsReleased();
+        const auto sceneIds = sceneList.Items();
+        if (isReleased && sceneIds.empty())
+            sceneList.Fail("the chapter " + Quoted(id) + " is released, but has no scenes");
+
+        // A chapter that is still being written must not cost the reader those that are out.
+        Mistakes inScenes;
+        auto scenes = ReadScenes(folder, FolderOf(story.id) + "/" + id, sceneIds, names, inScenes);
+        mistakes.Append(inScenes, isReleased ? Severity::Fatal : Severity::Contained);
+        if (inScenes.HasFatal()) scenes.clear();
+        return {id, std::move(scenes)};
+    }
+
+    const ContentFolder& folder;
+    const StoryDetailsData& details;
+    Mistakes& mistakes;
+    StoryData::Fields story;
+    StoryNames names;
+};
+
+}  // namespace
+
+std::unique_ptr<StoryData> ReadStory(const ContentFolder& folder, const ListedStory& listed, Mistakes& mistakes) {
+    const StoryDetailsData& details = listed.details;
+    if (!CheckFileName(details.Id(), listed.place, mistakes)) return nullptr;
+    const bool isWritten = folder.Find(FileOf(details.Id())).status != ContentFolder::Status::Missing;
+    if (!isWritten && details.Release() == ReleaseType::ComingSoon) return nullptr;
+
+    const YamlFile file(folder, FileOf(details.Id()), listed.place, mistakes);
+    if (!file.Root()) return nullptr;
+    auto story = StoryReader(folder, details, mistakes).Read(*file.Root());
+    return mistakes.HasFatal() ? nullptr : std::make_unique<StoryData>(std::move(story));
+}
+
+void CheckForUnlistedStories(const ContentFolder& folder, const GalleryContentData& gallery, Mistakes& mistakes) {
+    for (const std::string& id : folder.Subfolders(StoriesFolder)) {
+        if (!gallery.GetStoryDetails(id) && folder.Find(FileOf(id)).status == ContentFolder::Status::File) {
+            mistakes.Add(Severity::Minor, {FileOf(id)}, "the story " + Quoted(id) + " is not in the catalogue");
+        }
+    }
+}
+
+}  // namespace dogear

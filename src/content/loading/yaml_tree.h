@@ -1,0 +1,35 @@
+#pragma once
+
+#include <deque>
+#include <iosfwd>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace dogear {
+
+struct YamlNode {
+    enum class Kind { Null, Text, List, Map };
+
+    Kind kind = Kind::Null;
+    int line = 1;
+    std::string text;
+    /// A list's items; a map's keys and values in turn.
+    std::vector<const YamlNode*> children;
+    /// How much work it is to read, with all that its aliases stand for.
+    size_t weight = 1;
+};
+
+struct YamlError : std::runtime_error {
+    YamlError(int line, const std::string& text) : std::runtime_error(text), line(line) {}
+
+    int line;
+};
+
+/// Parses one document; the first node is its root. Throws `YamlError`.
+///
+/// Unlike the library's own tree this one is safe to walk: it has no cycles, and its depth and what its aliases
+/// expand to are bounded.
+[[nodiscard]] std::deque<YamlNode> ParseYaml(std::istream& input);
+
+}  // namespace dogear
