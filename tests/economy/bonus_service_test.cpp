@@ -1,0 +1,200 @@
+#include <gmock/gmock.h>
+
+#include "support/economy_run.h"
+
+namespace dogear {
+namespace {
+
+using namespace testing;
+
+constexpr int Hour = 3600;
+
+struct BonusRun : EconomyRun {
+    using EconomyRun::EconomyRun;
+
+    void Collect(BonusItem item) {
+        bonuses.Collect(item, [this](bool isSuccess) { completions.push_back(isSuccess); });
+    }
+
+    /// Takes a second more than `seconds`, for the video to load.
+    void WatchVideo(double seconds = 5) {
+        Wait(1);
+        Collect(BonusItem::DailyAds);
+        Wait(seconds);
+        TapAdvert("advertCloseButton");
+    }
+
+    /// Each as its name and its result or item.
+    std::vector<std::string> Reports() {
+        std::vector<std::string> lines;
+        for (const auto& [name, data] : events)
+            lines.push_back(name + " " + data.value("result", data.value("item_id", "")));
+        return lines;
+    }
+
+    RewardedAdsBonusTracker& ads = bonuses.RewardedAdsTracker;
+    ReachProgressionBonusTracker& chapters = bonuses.CompleteChapterTracker;
+    std::vector<bool> completions;
+    std::vector<BonusItem> ready;
+    Subscription subscription = bonuses.OnReadyToCollect.Subscribe([this](BonusItem item) { ready.push_back(item); });
+};
+
+TEST(VideoBonus, PaysOnceAtTheCloseHoweverOftenTheVideoWasTapped) {
+    Phone phone;
+    BonusRun run(phone);
+    run.Wait(1);
+    run.Collect(BonusItem::DailyAds);
+    run.TapAdvert("advertButton");
+    run.Wait(5);
+    run.TapAdvert("advertButton");
+    EXPECT_EQ(run.Wallet().GetDiamonds(), 65);
+
+    run.TapAdvert("advertCloseButton");
+    EXPECT_EQ(run.Wallet().GetDiamonds(), 67);
+    EXPECT_THAT(run.completions, ElementsAre(false, false, true));
+    EXPECT_THAT(run.Reports(),
+                ElementsAre("video_ads_available success", "video_ads_started start", "video_ads_watch clicked",
+                            "video_ads_watch clicked", "video_ads_watch watched", "hard_currency ad_watch"));
+}
+
+TEST(VideoBonus, ClosingEarlyEarnsNothingAndUsesTheSlot) {
+    Phone phone;
+    BonusRun run(phone);
+    run.WatchVideo();
+    run.WatchVideo(4.9);
+    run.Wait(10);
+    EXPECT_THAT(run.completions, ElementsAre(true, false));
+    EXPECT_EQ(run.Reports().back(), "video_ads_watch canceled");
+    EXPECT_EQ(run.Wallet().GetDiamonds(), 67);
+    EXPECT_EQ(run.ads.NumberOfAdsAvailable(), 1);
+}
+
+TEST(VideoBonus, AVideoThatIsNotThereOrFailsCostsNoSlot) {
+    Phone phone;
+    BonusRun run(phone);
+    run.Collect(BonusItem::DailyAds);
+    run.Wait(1);
+    run.standIns.mediation.SetFailsToShow(true);
+    run.Collect(BonusItem::DailyAds);
+    EXPECT_THAT(run.Reports(), ElementsAre("video_ads_available not_available", "video_ads_available success",
+                                           "video_ads_started fail"));
+    EXPECT_EQ(run.ads.NumberOfAdsAvailable(), 3);
+
+    run.standIns.mediation.SetFailsToShow(false);
+    run.WatchVideo();
+    EXPECT_THAT(run.completions, ElementsAre(false, false, true));
+}
+
+TEST(VideoBonus, SlotsComeFreeInPlayInTheBackgroundAndBetweenRuns) {
+    Phone phone;
+    {
+        BonusRun run(phone);
+        for (int i = 0; i < 3; ++i) run.WatchVideo(99);  // They start at 1, 101 and 201 seconds.
+        EXPECT_FALSE(run.bonuses.NeedsToDisplayBadge());
+        EXPECT_NEAR(run.ads.RemainingTimeInterval(), Hour - 299, 1);
+
+        run.Away(Hour - 250);
+        EXPECT_EQ(run.ads.NumberOfAdsAvailable(), 1);
+        EXPECT_THAT(run.ready, ElementsAre(BonusItem::DailyAds));
+        run.Wait(50);
+        EXPECT_EQ(run.ready.size(), 1);
+        run.Wait(3);
+        EXPECT_EQ(run.ready.size(), 2);
+        run.WatchVideo();
+    }
+    phone.clock.Advance(Hour - 100);
+    BonusRun run(phone);
+    EXPECT_EQ(run.ads.NumberOfAdsAvailable(), 2);
+    EXPECT_EQ(run.Saved().GetBonusData().AdsData().Dates().size(), 1);
+    run.Wait(100);
+    EXPECT_THAT(run.ready, ElementsAre(BonusItem::DailyAds));
+    EXPECT_THAT(run.Saved().GetBonusData().AdsData().Dates(), IsEmpty());
+}
+
+TEST(VideoBonus, WithNoFreeSlotTheOldestIsTakenAndWithNoIntervalNone) {
+    Phone phone;
+    auto settings = EconomyRun::UsualBonuses();
+    settings.rewardedAds.numberOfAds = 1;
+    BonusRun run(phone, settings);
+    run.WatchVideo(100);
+    run.WatchVideo();
+    EXPECT_NEAR(run.ads.RemainingTimeInterval(), Hour - 5, 1);
+    run.Wait(2 * Hour);
+    EXPECT_EQ(run.ready.size(), 2);
+
+    run.bonusSettings.rewardedAds.adTimeIntervalSeconds = 0;
+    run.WatchVideo();
+    EXPECT_THAT(run.Saved().GetBonusData().AdsData().Dates(), IsEmpty());
+}
+
+TEST(CheckInBonus, IsReadyOneIntervalAfterTheLastCollectHoweverThatTimePassed) {
+    Phone phone;
+    {
+        BonusRun run(phone);
+        run.Wait(Hour);
+        run.Away(22 * Hour);
+        run.Wait(Hour - 1);
+        EXPECT_FALSE(run.bonuses.DailyCheckInTracker.IsReadyToCollect());
+        run.Wait(2);
+        EXPECT_THAT(run.ready, ElementsAre(BonusItem::DailyCheckIn));
+
+        run.Collect(BonusItem::DailyCheckIn);
+        EXPECT_EQ(run.Wallet().GetKeys(), 3);
+        EXPECT_THAT(run.Reports(), ElementsAre("key_currency daily_checkin"));
+        run.Away(24 * Hour);
+        EXPECT_EQ(run.ready.size(), 2);
+        run.Away(1);
+        run.Wait(48 * Hour);
+        EXPECT_EQ(run.ready.size(), 2);
+        run.Collect(BonusItem::DailyCheckIn);
+    }
+    phone.clock.Advance(23 * Hour);
+    EXPECT_EQ(BonusRun(phone).bonuses.DailyCheckInTracker.RemainingTimeInterval(), Hour);
+}
+
+TEST(ProgressionBonus, PaysEachStageOnceAndThenIsGone) {
+    Phone phone;
+    auto settings = EconomyRun::UsualBonuses();
+    settings.rewardedAds.numberOfAds = 0;
+    struct Stage {
+        int overall, left, diamondsAfter;
+    };
+    for (const Stage stage : {Stage{1, 1, 70}, Stage{3, 2, 80}, Stage{6, 3, 100}}) {
+        BonusRun run(phone, settings);
+        std::vector<bool> badges;
+        run.bonuses.OnDisplayBadgeChanged = [&] { badges.push_back(run.bonuses.NeedsToDisplayBadge()); };
+        EXPECT_EQ(run.chapters.ItemsOverall(), stage.overall);
+        EXPECT_EQ(run.chapters.ItemsLeft(), stage.left);
+
+        run.Collect(BonusItem::CompleteChapter);
+        for (int i = 0; i < 5; ++i) run.chapters.TrackProgress();
+        run.Collect(BonusItem::CompleteChapter);
+        run.Collect(BonusItem::CompleteChapter);
+        EXPECT_THAT(run.completions, ElementsAre(false, true, false));
+        EXPECT_THAT(badges, ElementsAre(false, true, false, false));
+        EXPECT_EQ(run.Wallet().GetDiamonds(), stage.diamondsAfter);
+    }
+    EXPECT_FALSE(BonusRun(phone).chapters.IsActive());
+}
+
+TEST(Bonuses, StayCollectableWhenTheSettingsAreLoweredUnderASavedGame) {
+    Phone phone;
+    {
+        BonusRun run(phone);
+        for (int i = 0; i < 3; ++i) run.WatchVideo();
+        run.Saved().GetBonusData().CompleteChapterData().SetProgression(2, 2);
+    }
+    auto settings = EconomyRun::UsualBonuses();
+    settings.rewardedAds.numberOfAds = 1;
+    settings.completeChapter.reachProgression = {1, 2, 3};
+    BonusRun run(phone, settings);
+
+    EXPECT_EQ(run.chapters.ItemsLeft(), 0);
+    EXPECT_TRUE(run.chapters.IsReadyToCollect());
+    EXPECT_EQ(run.ads.NumberOfAdsAvailable(), 0);
+    run.Wait(Hour);
+    EXPECT_EQ(run.ads.NumberOfAdsAvailable(), 1);
+}
+
+}  // namespace
+}  // namespace dogear

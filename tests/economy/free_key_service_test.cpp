@@ -1,0 +1,96 @@
+#include <gmock/gmock.h>
+
+#include "support/economy_run.h"
+
+namespace dogear {
+namespace {
+
+using namespace testing;
+
+constexpr int Hour = 3600;
+
+TEST(FreeKey, ComesThreeHoursAfterTheLastIsSpent) {
+    Phone phone;
+    EconomyRun run(phone);
+    run.Choose("ferry").SetChapterId("two");
+    MockFunction<void(int)> started;
+    EXPECT_CALL(started, Call(3 * Hour));
+    const auto subscription = run.freeKeys.OnStart.Subscribe(started.AsStdFunction());
+
+    EXPECT_FALSE(run.shop.BuyForKeys(3));
+    EXPECT_TRUE(run.shop.BuyForKeys(2));
+    EXPECT_THAT(run.Scheduled(), Contains("200 A key at 2030-01-31T15:00:00Z"));
+    run.Wait(3 * Hour - 0.5);
+    EXPECT_EQ(run.freeKeys.RemainingTimeInterval(), 1);
+    EXPECT_EQ(run.Wallet().GetKeys(), 0);
+
+    run.Wait(10 * Hour);
+    EXPECT_EQ(run.Wallet().GetKeys(), 1);
+    ASSERT_EQ(run.events.size(), 1);
+    EXPECT_EQ(run.events[0].name, "key_currency");
+    EXPECT_EQ(run.events[0].data, nlohmann::json::parse(R"({"category": "bonus", "item_id": "free_key", "value": 1,
+        "story_name": "ferry", "chapter_name": "two", "chapter_number": 2, "key_balance": 1, "hard_balance": 65,
+        "client_time": "2030-01-31 15:00:00", "client_uxtimestamp": "1896102000"})"));
+}
+
+TEST(FreeKey, CountsTimeInTheBackgroundAndBetweenRunsExactlyOnce) {
+    Phone phone;
+    {
+        EconomyRun run(phone);
+        run.shop.BuyForKeys(2);
+        run.Wait(1);
+        run.clock.Advance(Hour - 1);  // Asleep, with no frame before the focus goes.
+        run.Away(Hour);
+        run.Wait(Hour - 10);
+        EXPECT_EQ(run.Wallet().GetKeys(), 0);
+    }
+    phone.clock.Advance(5);
+    {
+        EconomyRun run(phone);
+        EXPECT_EQ(run.freeKeys.RemainingTimeInterval(), 5);
+        run.Wait(5);
+        EXPECT_TRUE(run.shop.BuyForKeys(1));
+        run.Away(3 * Hour);
+        EXPECT_TRUE(run.shop.BuyForKeys(1));
+    }
+    phone.clock.Advance(30 * Hour);
+    EconomyRun run(phone);
+    run.Wait(1);
+    EXPECT_EQ(run.Wallet().GetKeys(), 1);
+    EXPECT_THAT(run.Scheduled(), IsEmpty());
+    EXPECT_THAT(run.shownNotifications, IsEmpty());
+}
+
+TEST(FreeKey, KeysFromElsewhereDropTheWaitAndAnotherZeroRestartsIt) {
+    Phone phone;
+    EconomyRun run(phone);
+    MockFunction<void()> stopped;
+    EXPECT_CALL(stopped, Call());
+    const auto subscription = run.freeKeys.OnForceStop.Subscribe(stopped.AsStdFunction());
+
+    run.shop.BuyForKeys(2);
+    run.Wait(2 * Hour);
+    run.shop.BuyForKeys(0);
+    run.Wait(2 * Hour);
+    EXPECT_EQ(run.freeKeys.RemainingTimeInterval(), Hour);
+    EXPECT_THAT(run.Scheduled(), ElementsAre("200 A key at 2030-01-31T17:00:00Z"));
+
+    run.Wallet().AddKeyCurrency(2);
+    run.Wallet().AddKeyCurrency(1);
+    EXPECT_EQ(run.freeKeys.RemainingTimeInterval(), 0);
+    EXPECT_THAT(run.Scheduled(), IsEmpty());
+    run.Away(5 * Hour);
+    EXPECT_EQ(run.Wallet().GetKeys(), 3);
+}
+
+TEST(FreeKey, AnEmptyWalletWithoutADateWaitsFromTheLaunch) {
+    Phone phone;
+    ServicesRun(phone).Wallet().SetKeys(0);
+    phone.clock.Advance(Hour);
+    EconomyRun run(phone);
+    EXPECT_EQ(run.freeKeys.RemainingTimeInterval(), 3 * Hour);
+    EXPECT_THAT(run.Scheduled(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace dogear

@@ -1,0 +1,155 @@
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <thread>
+
+#include "host/storage/data_folder.h"
+#include "host/storage/file_preferences.h"
+#include "support/captured_log.h"
+#include "support/temp_folder.h"
+
+namespace dogear {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace testing;
+
+std::vector<std::string> NamesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
+    return names;
+}
+
+/// While it lives, no file can grow beyond that many bytes.
+struct FullDisk {
+    explicit FullDisk(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &usual);
+        const rlimit full{bytes, usual.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &usual); }
+
+    rlimit usual{};
+};
+
+TEST(DataFolder, IsRefusedToASecondGameUntilTheFirstEnds) {
+    const TempFolder temp;
+    const auto open = [&] { DataFolder(temp.Path() / "new/folder"); };
+    {
+        const DataFolder first(temp.Path() / "new/folder");
+        EXPECT_THAT(open, ThrowsMessage<StorageError>(HasSubstr("Another game is already running")));
+    }
+    EXPECT_NO_THROW(open());
+
+    temp.Write("file", "");
+    EXPECT_THAT([&] { DataFolder(temp.Path() / "file"); }, ThrowsMessage<StorageError>(HasSubstr("Cannot open")));
+}
+
+TEST(FilePreferences, KeepsTheLastTextOfEachKeyForTheNextRun) {
+    const TempFolder temp;
+    const std::string anyBytes("a\0\xFF\n", 4);
+    {
+        FilePreferences preferences(temp.Path() / "prefs");
+        EXPECT_EQ(preferences.GetString("Count"), "");
+        for (int i = 0; i <= 200; ++i) {
+            preferences.SetString("Count", std::to_string(i));
+            preferences.Commit();
+        }
+        preferences.Flush();
+        EXPECT_EQ(temp.Read("prefs/Count"), "200");
+        preferences.SetString("Uncommitted", anyBytes);
+    }
+    EXPECT_EQ(FilePreferences(temp.Path() / "prefs").GetString("Uncommitted"), anyBytes);
+    EXPECT_THAT(NamesIn(temp.Path() / "prefs"), UnorderedElementsAre("Count", "Uncommitted"));
+}
+
+TEST(FilePreferences, AFileThatCannotBeReadStopsTheStart) {
+    const TempFolder temp;
+    fs::create_directories(temp.Path() / "Save");
+    EXPECT_THAT([&] { FilePreferences(temp.Path()); },
+                ThrowsMessage<StorageError>(HasSubstr("Cannot read '" + (temp.Path() / "Save").string())));
+
+    temp.Write("file", "");
+    EXPECT_THROW(FilePreferences(temp.Path() / "file"), StorageError);
+}
+
+TEST(FilePreferences, AFullDiskLeavesTheWholeOldFrameIsLoggedOnceAndIsMadeUpFor) {
+    const TempFolder temp;
+    temp.Write("Long", "old");
+    temp.Write("A", "old");
+    const CapturedLog log;
+    std::optional<FullDisk> fullDisk(8);
+
+    FilePreferences preferences(temp.Path());
+    preferences.SetString("A", "new");
+    preferences.SetString("Long", "more than there is room for");
+    for (int i = 0; i < 3; ++i) preferences.Flush();
+    fullDisk.reset();
+
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr("Cannot write")));
+    EXPECT_THAT(NamesIn(temp.Path()), UnorderedElementsAre("A", "Long"));
+    EXPECT_EQ(temp.Read("A") + temp.Read("Long"), "oldold");
+    EXPECT_EQ(preferences.GetString("A"), "new");
+
+    preferences.Flush();
+    EXPECT_EQ(temp.Read("A") + temp.Read("Long"), "newmore than there is room for");
+}
+
+TEST(FilePreferencesDeathTest, BeingKilledLeavesAWholeTextAndNoPileOfFiles) {
+    const TempFolder temp;
+    const auto saveAndDie = [&temp](int commits) {
+        FilePreferences preferences(temp.Path());
+        for (int i = 0; i < commits; ++i) {
+            preferences.SetString("Save", std::string(200'000, static_cast<char>('a' + i % 26)));
+            i == 0 ? preferences.Flush() : preferences.Commit();
+        }
+        raise(SIGKILL);
+    };
+    for (const int commits : {2, 10, 40, 160}) {
+        EXPECT_EXIT(saveAndDie(commits), KilledBySignal(SIGKILL), "");
+        const std::string text = FilePreferences(temp.Path()).GetString("Save");
+        EXPECT_EQ(std::ranges::count(text, text[0]), 200'000);
+        EXPECT_LE(NamesIn(temp.Path()).size(), 2);
+    }
+}
+
+TEST(DiskWriter, TriesAgainUnaskedAndWithTheNewestText) {
+    const TempFolder temp;
+    temp.Write("folder", "a file in the way");
+    DiskWriter writer(std::chrono::milliseconds(1));
+    for (const char* text : {"first", "second"}) {
+        writer.Replace({{temp.Path() / "folder/file", text}});
+        writer.Flush();
+    }
+
+    fs::remove(temp.Path() / "folder");
+    const auto givenUp = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (temp.Read("folder/file").empty() && std::chrono::steady_clock::now() < givenUp) std::this_thread::yield();
+    EXPECT_EQ(temp.Read("folder/file"), "second");
+}
+
+TEST(DiskWriter, AJournalNeverKeepsHalfALineNorGrowsWithoutBound) {
+    const TempFolder temp;
+    const fs::path journal = temp.Path() / "journal";
+    DiskWriter writer;
+    {
+        const FullDisk fullDisk(8);
+        for (const char* line : {"first\n", "second\n"}) {
+            writer.Append(journal, line);
+            writer.Flush();
+        }
+    }
+    writer.Flush();
+    EXPECT_EQ(temp.Read("journal"), "first\nsecond\n");
+
+    for (int i = 0; i < 10; ++i) {
+        writer.Append(journal, std::string(DiskWriter::MaxJournalBytes / 3, 'x'));
+        writer.Flush();
+        EXPECT_LE(fs::file_size(journal), DiskWriter::MaxJournalBytes);
+    }
+    EXPECT_THAT(NamesIn(temp.Path()), UnorderedElementsAre("journal", "journal.old"));
+}
+
+}  // namespace
+}  // namespace dogear

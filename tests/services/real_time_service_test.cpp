@@ -1,0 +1,112 @@
+#include "services/real_time_service.h"
+
+#include <arpa/inet.h>
+#include <gmock/gmock.h>
+#include <poll.h>
+
+#include <future>
+
+#include "host/file_descriptor.h"
+#include "host/socket_network.h"
+#include "support/captured_log.h"
+
+namespace dogear {
+namespace {
+
+using namespace testing;
+using Bytes = std::vector<std::uint8_t>;
+
+const DateTime DeviceTime = *DateTime::FromIsoText("2031-06-01T08:00:00Z");
+
+/// A UDP socket on loopback.
+struct TimeServer {
+    TimeServer() {
+        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t size = sizeof address;
+        EXPECT_EQ(bind(descriptor.Get(), reinterpret_cast<sockaddr*>(&address), size), 0);
+        getsockname(descriptor.Get(), reinterpret_cast<sockaddr*>(&address), &size);
+        port = ntohs(address.sin_port);
+    }
+
+    [[nodiscard]] std::string Address() const { return fmt::format("127.0.0.1:{}", port); }
+
+    /// Answers one request, and gives that request.
+    [[nodiscard]] std::future<Bytes> Answer(std::uint32_t seconds, std::uint32_t fraction, size_t length = 48) const {
+        return std::async(std::launch::async, [=, socket = descriptor.Get()] {
+            pollfd waiting{.fd = socket, .events = POLLIN};
+            if (poll(&waiting, 1, 60'000) != 1) return Bytes();
+            Bytes request(100);
+            sockaddr client{};
+            socklen_t size = sizeof client;
+            request.resize(static_cast<size_t>(recvfrom(socket, request.data(), request.size(), 0, &client, &size)));
+            const std::array<std::uint32_t, 17> words{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, htonl(seconds), htonl(fraction)};
+            sendto(socket, words.data(), length, 0, &client, size);
+            return request;
+        });
+    }
+
+    FileDescriptor descriptor{socket(AF_INET, SOCK_DGRAM, 0)};
+    std::uint16_t port = 0;
+};
+
+struct RealTime : Test {
+    RealTimeService StartedWith(const std::string& address) {
+        RealTimeService service(clock, network, address);
+        service.Start();
+        return service;
+    }
+
+    VirtualClock clock{DeviceTime};
+    SocketNetwork network;
+    TimeServer server;
+    CapturedLog log;
+};
+
+TEST_F(RealTime, GoesByTheServerAndAdvancesWithTheDevice) {
+    auto request = server.Answer(4'105'080'000, 1U << 31);
+    const RealTimeService service = StartedWith(server.Address());
+
+    Bytes expectedRequest(48);
+    expectedRequest[0] = 0x1B;
+    EXPECT_EQ(request.get(), expectedRequest);
+    EXPECT_TRUE(service.IsTimeValid());
+    clock.Advance(9.5);
+    EXPECT_EQ(service.UtcNow(), DateTime::FromIsoText("2030-01-31T12:00:10Z"));
+}
+
+TEST_F(RealTime, ReadsALongerAnswerFromAfterTheRollOver) {
+    const auto request = server.Answer(4, 0, 68);
+    EXPECT_EQ(StartedWith(server.Address()).UtcNow().ToIsoText(), "2036-02-07T06:28:20Z");
+}
+
+TEST_F(RealTime, EveryFailureIsOneLineAndLeavesTheDeviceClock) {
+    const auto expectFailure = [this](const std::string& address) {
+        const RealTimeService service = StartedWith(address);
+        EXPECT_FALSE(service.IsTimeValid()) << address;
+        EXPECT_EQ(service.UtcNow(), DeviceTime);
+        EXPECT_THAT(std::exchange(log.infos, {}),
+                    ElementsAre(StartsWith("Fail to receive true time. Exception message: ")));
+    };
+
+    auto request = server.Answer(4'105'080'000, 0, 47);
+    expectFailure(server.Address());
+    request = server.Answer(0, 0);
+    expectFailure(server.Address());
+
+    const std::uint16_t closedPort = TimeServer().port;
+    expectFailure(fmt::format("127.0.0.1:{}", closedPort));
+    expectFailure(fmt::format("[::1]:{}", closedPort));
+    expectFailure("127.0.0.1:99999");
+    expectFailure("127.0.0.1:");
+}
+
+TEST_F(RealTime, ASilentServerIsGivenUpOnAndAnUnnamedOneIsNotAsked) {
+    Bytes buffer(48);
+    EXPECT_THROW(network.ExchangeDatagram("127.0.0.1", server.port, buffer, std::chrono::milliseconds(1)),
+                 NetworkError);
+    EXPECT_FALSE(StartedWith("").IsTimeValid());
+    EXPECT_THAT(log.infos, IsEmpty());
+}
+
+}  // namespace
+}  // namespace dogear

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "economy/ads/mediation_service.h"
+#include "economy/bonuses/bonus_service.h"
+#include "economy/free_key_service.h"
+#include "economy/shop_service.h"
+#include "support/services_run.h"
+
+namespace dogear {
+
+/// A run with the economy launched as well. Its first video is loaded within a second.
+struct EconomyRun : ServicesRun {
+    static BonusSettingsContainer UsualBonuses() {
+        return {.rewardedAds = {3, 3600, 2, CurrencyType::Hard},
+                .dailyCheckIn = {86'400, 1, CurrencyType::Key},
+                .completeChapter = {{1, 3, 6}, {5, 10, 20}, CurrencyType::Hard},
+                .purchaseOutfit = {{1, 3}, {1, 2}, CurrencyType::Key, BonusItem::PurchaseOutfit}};
+    }
+
+    explicit EconomyRun(Phone& phone, BonusSettingsContainer bonusSettings = UsualBonuses())
+        : ServicesRun(phone), bonusSettings(std::move(bonusSettings)) {
+        mediation.StartService();
+        freeKeys.Prepare();
+    }
+
+    BonusSettingsContainer bonusSettings;
+    GlobalRoutineHelper routineHelper{runtime.GetScope()};
+    GlobalLifecycleHelper lifecycleHelper{runtime.OnFocusChanged};
+    MediationService mediation{routineHelper, device.mediation, settings.sdk};
+    ShopService shop{userDataService};
+    BonusService bonuses{bonusSettings, gallery,   userDataService, realTime,
+                         routineHelper, mediation, analytics,       runtime.OnFocusChanged};
+    FreeKeyService freeKeys{userDataService, realTime,      notifications,  analytics,
+                            gallery,         routineHelper, lifecycleHelper};
+};
+
+}  // namespace dogear
