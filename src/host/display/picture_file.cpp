@@ -63,7 +63,7 @@ Pixel Average(const std::vector<Sample>& row, const Footprint& footprint) {
     Sample sum{};
     const Sample* sample = &row[footprint.first];
     for (const float weight : footprint.weights) sum += *sample++ * weight;
-    if (sum[3] <= 0) return 0;
+    if (sum[3] < 255.0f / 2) return 0;
     const Sample color = sum / sum[3];
     return ToPixel({color[0], color[1], color[2], sum[3] / (255 * 255)});
 }
@@ -102,6 +102,31 @@ void RoundCorners(Bitmap& bitmap, float radius) {
     }
 }
 
+void ClearRim(Bitmap& bitmap) {
+    const auto [width, height] = bitmap.size;
+    for (int x = 0; x < width; ++x) bitmap.At(x, 0) = bitmap.At(x, height - 1) = 0;
+    for (int y = 0; y < height; ++y) bitmap.At(0, y) = bitmap.At(width - 1, y) = 0;
+}
+
+PixelRect InkBounds(const Bitmap& bitmap) {
+    const auto [width, height] = bitmap.size;
+    int left = width;
+    int top = height;
+    int right = 0;
+    int bottom = 0;
+    const Pixel* pixel = bitmap.pixels.data();
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if ((*pixel++ & OpacityMask) == 0) continue;
+            left = std::min(left, x);
+            top = std::min(top, y);
+            right = std::max(right, x + 1);
+            bottom = y + 1;
+        }
+    }
+    return {left, top, right - left, bottom - top};
+}
+
 /// Smooth sampling blends in the hue of transparent pixels too, so those along an edge take that of a neighbour.
 void BleedEdges(Bitmap& bitmap) {
     const auto [width, height] = bitmap.size;
@@ -128,6 +153,8 @@ DecodedPicture ReadPicture(const std::filesystem::path& file, const PictureShape
     const PictureCut cut = shape.Cut(picture.fileSize);
     picture.bitmap = Resample(*surface, cut);
     RoundCorners(picture.bitmap, cut.radius);
+    if (cut.hasSoftEdge) ClearRim(picture.bitmap);
+    picture.ink = InkBounds(picture.bitmap);
     picture.isOpaque = std::ranges::all_of(picture.bitmap.pixels, [](Pixel pixel) { return pixel >= OpacityMask; });
     if (!picture.isOpaque) BleedEdges(picture.bitmap);
     return picture;

@@ -20,6 +20,7 @@ struct DecodedPicture {
     std::string error;  ///< Empty unless the file could not be read.
     PixelSize fileSize;
     Bitmap bitmap;  ///< As `PictureShape::Cut` says.
+    PixelRect ink;  ///< The bitmap is transparent outside this.
     bool isOpaque = false;
 };
 

@@ -40,7 +40,8 @@ PictureCut PictureShape::Cut(PixelSize fileSize) const {
     return {.area = {corner.x, corner.y, used.ToVec2().x, used.ToVec2().y},
             .size = size,
             .radius = static_cast<float>(radius) * Ratio(size, ideal).x,
-            .isMirrored = isMirrored};
+            .isMirrored = isMirrored,
+            .hasSoftEdge = isTilted};
 }
 
 }  // namespace dogear

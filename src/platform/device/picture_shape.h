@@ -16,6 +16,7 @@ struct PictureCut {
     PixelSize size;  ///< Never larger than the area.
     float radius = 0;
     bool isMirrored = false;
+    bool hasSoftEdge = false;
 
     friend bool operator==(const PictureCut&, const PictureCut&) = default;
 };
@@ -27,9 +28,10 @@ struct PictureShape {
     Vec2 alignment;  ///< From the top left.
     int radius = 0;
     bool isMirrored = false;
+    bool isTilted = false;  ///< Its edges would be jagged unless they fade out within the bitmap.
 
-    /// Round corners become part of the bitmap, and so its crop must too.
-    [[nodiscard]] bool IsCroppedWhenDrawn() const { return fit == ImageFit::Cover && radius == 0; }
+    /// Round corners and soft edges become part of the bitmap, and so its crop must too.
+    [[nodiscard]] bool IsCroppedWhenDrawn() const { return fit == ImageFit::Cover && radius == 0 && !isTilted; }
     /// The size of the bitmap that would need no scaling.
     [[nodiscard]] PixelSize IdealSize(PixelSize fileSize) const;
     [[nodiscard]] PictureCut Cut(PixelSize fileSize) const;

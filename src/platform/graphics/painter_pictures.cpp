@@ -7,14 +7,15 @@ namespace dogear {
 namespace {
 
 /// The box is rounded up: as it moves, its snapped edges are that far apart or one pixel less.
-PictureShape ShapeOf(Vec2 size, Vec2 scale, const ImageStyle& style, bool isMirrored) {
+PictureShape ShapeOf(Vec2 size, Vec2 scale, const ImageStyle& style, bool isMirrored, float degrees) {
     const auto roundUp = [](float length) { return std::max(RoundToPixel(std::ceil(length - 0.005f)), 1); };
     return {.box = {roundUp(size.x * scale.x), roundUp(size.y * scale.y)},
             .fit = style.fit,
             .alignment = {std::clamp(isMirrored ? 1 - style.alignment.x : style.alignment.x, 0.0f, 1.0f),
                           std::clamp(1 - style.alignment.y, 0.0f, 1.0f)},
             .radius = std::max(RoundToPixel(style.radius * std::min(scale.x, scale.y)), 0),
-            .isMirrored = isMirrored};
+            .isMirrored = isMirrored,
+            .isTilted = std::abs(std::remainder(degrees, 90.0f)) > 0.01f};
 }
 
 PixelRect Align(PixelSize size, const PixelRect& within, Vec2 alignment) {
@@ -33,6 +34,13 @@ PixelRect SourceOf(const Picture& picture, const PictureShape& shape, PixelSize 
     return shape.IsCroppedWhenDrawn() ? Align(FitInto(target, picture.size), whole, shape.alignment) : whole;
 }
 
+/// The layers of a figure are mostly empty, and blending nothing takes as long as blending something.
+void CropToInk(const PixelRect& ink, PixelRect& source, PixelRect& target) {
+    const PixelRect kept = PixelRect::Snap(source.ToRect().Intersection(ink.ToRect()));
+    target = {target.x + kept.x - source.x, target.y + kept.y - source.y, kept.width, kept.height};
+    source = kept;
+}
+
 /// A quad turns about its own centre; this moves it as if it had turned about that of `box`.
 PixelRect TurnedWithin(PixelRect target, const PixelRect& box, float degrees) {
     const Vec2 offset = target.ToRect().Center() - box.ToRect().Center();
@@ -47,7 +55,7 @@ PixelRect TurnedWithin(PixelRect target, const PixelRect& box, float degrees) {
 void Painter::DrawPicture(const Rect& rect, const Sprite& sprite, const ImageStyle& style, PictureSlot& slot) {
     if (!sprite || rect.IsEmpty() || !Overlaps(rect, nearScreen)) return;
     const Pose pose = PoseOf(rect);
-    const auto shapeAt = [&](Vec2 scale) { return ShapeOf(rect.Size(), scale, style, pose.isMirrored); };
+    const auto shapeAt = [&](Vec2 scale) { return ShapeOf(rect.Size(), scale, style, pose.isMirrored, pose.degrees); };
     const Vec2 unpressed = pose.scale * (1 / state.pressScale);
     const PictureShape first = shapeAt({std::max(unpressed.x, canvasScale), std::max(unpressed.y, canvasScale)});
     const bool isVisible = CanShow(rect, 0) && style.tint.a > 0 && !pose.target.IsEmpty();
@@ -65,8 +73,9 @@ void Painter::DrawPicture(const Rect& rect, const Sprite& sprite, const ImageSty
     if (style.fit == ImageFit::Fit) {
         target = TurnedWithin(Align(shape.IdealSize(picture->fileSize), target, shape.alignment), target, pose.degrees);
     }
-    Add(picture->texture.get(), SourceOf(*picture, shape, target.Size()), target,
-        style.tint.WithAlpha(style.tint.a * opacity), pose.degrees);
+    PixelRect source = SourceOf(*picture, shape, target.Size());
+    if (pose.degrees == 0 && source.Size() == target.Size()) CropToInk(picture->ink, source, target);
+    Add(picture->texture.get(), source, target, style.tint.WithAlpha(style.tint.a * opacity), pose.degrees);
 }
 
 }  // namespace dogear

@@ -76,6 +76,7 @@ void PictureCache::Receive(const DecodedPicture& decoded) {
     }
     picture.fileSize = decoded.fileSize;
     picture.size = decoded.bitmap.size;
+    picture.ink = decoded.ink;
     picture.texture = display.CreateTexture(picture.size, {.isSmooth = true, .isOpaque = decoded.isOpaque});
     picture.texture->Write(0, 0, decoded.bitmap);
 }

@@ -26,6 +26,7 @@ struct Picture {
 
     PixelSize fileSize;
     PixelSize size;
+    PixelRect ink;
     std::unique_ptr<ITexture> texture;
 };
 

@@ -20,8 +20,8 @@ void ShapeSpan(std::u32string_view letters, size_t begin, const StyledText::Span
     const Font font{style.font.family, style.font.isBold || span.style.isBold,
                     style.font.isItalic || span.style.isItalic};
     const float size = span.style.size.value_or(style.size);
-    // Plain text may be edited, and a caret can't stand inside a ligature.
-    const bool hasLigatures = style.isRichText && style.letterSpacing == 0;
+    // Ligatures are for prose. Plain text may be edited, and a caret can't stand inside one.
+    const bool hasLigatures = font.family == FontFamily::Serif && style.isRichText && style.letterSpacing == 0;
 
     while (begin < span.end) {
         const Typeface& typeface = fonts.GetFor(letters[begin], font);
