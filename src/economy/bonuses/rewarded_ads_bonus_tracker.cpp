@@ -31,7 +31,7 @@ void RewardedAdsBonusTracker::Collect(Completion completion) {
     }
     LogVideoAds(VideoAdsAnalyticsEvent::Available, AdAvailableResult::Success);
     // A countdown on screen may end a moment before its slot is free, and its button must work all the same.
-    if (NumberOfAdsAvailable() == 0 && !usedSlots.empty()) MarkAvailable(EarliestSlot()->first);
+    if (NumberOfAdsAvailable() == 0 && !dates.empty()) MarkAvailable(EarliestSlot()->first);
 
     mediationService.DisplayRewardedVideoIfPossible(
         [this, completion](RewardedAdDisplayResult result) {
@@ -45,19 +45,18 @@ void RewardedAdsBonusTracker::Collect(Completion completion) {
 }
 
 int RewardedAdsBonusTracker::NumberOfAdsAvailable() const {
-    const auto taken =
-        std::ranges::count_if(usedSlots, [this](const auto& used) { return SecondsLeft(used.second) > 0; });
+    const auto taken = std::ranges::count_if(dates, [this](const auto& used) { return SecondsLeft(used.second) > 0; });
     // A saved game may hold more slots than the settings now allow.
     return std::max(NumberOfAds() - static_cast<int>(taken), 0);
 }
 
 int RewardedAdsBonusTracker::RemainingTimeInterval() const {
-    return usedSlots.empty() ? 0 : SecondsLeft(EarliestSlot()->second);
+    return dates.empty() ? 0 : SecondsLeft(EarliestSlot()->second);
 }
 
 void RewardedAdsBonusTracker::CatchUp() {
     // A copy: freeing a slot changes the map.
-    for (const auto& [id, slot] : Slots(usedSlots)) {
+    for (const auto& [id, slot] : Slots(dates)) {
         const int seconds = SecondsLeft(slot);
         seconds > 0 ? ResumeAfter(id, seconds) : MarkAvailable(id);
     }
@@ -68,14 +67,14 @@ int RewardedAdsBonusTracker::SecondsLeft(const Slot& slot) const {
 }
 
 RewardedAdsBonusTracker::Slots::const_iterator RewardedAdsBonusTracker::EarliestSlot() const {
-    return std::ranges::min_element(usedSlots, {}, [](const auto& used) { return used.second.start; });
+    return std::ranges::min_element(dates, {}, [](const auto& used) { return used.second.start; });
 }
 
 void RewardedAdsBonusTracker::Restore() {
     for (const auto& [id, start] : bonusTrackerAdsData.Dates()) {
         const Slot slot{.start = start};
         if (const int seconds = SecondsLeft(slot); seconds > 0) {
-            usedSlots[id] = slot;
+            dates[id] = slot;
             ResumeAfter(id, seconds);
         } else {
             bonusTrackerAdsData.Remove(id);
@@ -87,19 +86,19 @@ void RewardedAdsBonusTracker::StartTracking() {
     if (bonusSettings.adTimeIntervalSeconds == 0) return;
     const std::string id = UidHelper::Create();
     const DateTime now = realTimeService.UtcNow();
-    usedSlots[id] = {.start = now};
+    dates[id] = {.start = now};
     bonusTrackerAdsData.Add(id, now);
     ResumeAfter(id, bonusSettings.adTimeIntervalSeconds);
 }
 
 void RewardedAdsBonusTracker::ResumeAfter(const std::string& id, int seconds) {
-    TaskHandle& timer = usedSlots.at(id).timer;
+    TaskHandle& timer = dates.at(id).timer;
     timer.Stop();
     timer = Utils::StartTimer(routineHelper, seconds, [this, id] { MarkAvailable(id); });
 }
 
 void RewardedAdsBonusTracker::MarkAvailable(const std::string& id) {
-    auto used = usedSlots.extract(id);
+    auto used = dates.extract(id);
     if (!used) return;
     bonusTrackerAdsData.Remove(id);
     used.mapped().timer.Stop();

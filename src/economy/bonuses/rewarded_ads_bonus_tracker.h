@@ -58,7 +58,7 @@ private:
     IMediationService& mediationService;
     IAnalyticsService& analyticsService;
     BonusTrackerAdsData& bonusTrackerAdsData;
-    Slots usedSlots;
+    Slots dates;  ///< The slots that are taken, by their ids.
 };
 
 }  // namespace dogear

@@ -56,6 +56,7 @@ DiskWriter::~DiskWriter() {
     }
     wakeWriter.notify_one();
     thread.join();
+    if (!pending.IsEmpty()) Log::Error("DiskWriter: The game is ending with changes that could not be written.");
 }
 
 void DiskWriter::Replace(FileTexts files) {
