@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/graphics/graphics.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/tweens.h"
 
 namespace dogear {
@@ -19,16 +21,14 @@ ChangeSpriteAnimation::ChangeSpriteAnimation(Element& parent, const ImageStyle& 
 void ChangeSpriteAnimation::SetSprite(Sprite sprite) {
     // Left to run, the cross-fade would end on its own picture.
     tweener.Complete();
-    topImage->SetSprite(std::move(sprite));
-    SetAlpha(*topImage, 1);
+    Load(*topImage, std::move(sprite), 1);
     SetAlpha(GetBottomImage(), 0);
 }
 
 void ChangeSpriteAnimation::ChangeSprite(Sprite sprite) {
     tweener.Complete();
     Image& bottom = GetBottomImage();
-    bottom.SetSprite(std::move(sprite));
-    SetAlpha(bottom, 0);
+    Load(bottom, std::move(sprite), 0);
     tweener = Play(ColorTo(bottom, bottom.GetColor().WithAlpha(1), fadeOutTime).OnComplete([this, &bottom] {
         SetAlpha(*topImage, 0);
         SetTopImage(bottom);
@@ -41,6 +41,12 @@ void ChangeSpriteAnimation::Present(Sprite sprite, bool isInstant) {
     } else {
         ChangeSprite(std::move(sprite));
     }
+}
+
+void ChangeSpriteAnimation::Load(Image& image, Sprite sprite, float alpha) {
+    image.SetSprite(std::move(sprite));
+    SetAlpha(image, alpha);
+    GetCanvas().GetGraphics().HoldUntilPicturesArrive();
 }
 
 void ChangeSpriteAnimation::SetAlpha(Image& image, float alpha) {

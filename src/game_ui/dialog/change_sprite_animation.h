@@ -7,6 +7,7 @@ namespace dogear {
 /// A picture that can change by a cross-fade. It starts empty.
 ///
 /// The new picture fades in over the old one, which stays opaque meanwhile: nothing behind them shows through.
+/// No frame is drawn until the new picture is decoded, since a late one would leave a gap.
 class ChangeSpriteAnimation final : public Element {
 public:
     explicit ChangeSpriteAnimation(Element& parent, const ImageStyle& style = {}, float fadeOutTime = 0.4f);
@@ -18,6 +19,7 @@ public:
     void Present(Sprite sprite, bool isInstant);
 
 private:
+    void Load(Image& image, Sprite sprite, float alpha);
     static void SetAlpha(Image& image, float alpha);
     [[nodiscard]] Image& GetBottomImage() const;
     void SetTopImage(Image& image);

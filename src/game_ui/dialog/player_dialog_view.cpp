@@ -16,6 +16,10 @@ PlayerDialogView::PlayerDialogView(Element& parent, UserDataService& userDataSer
 void PlayerDialogView::Setup(CharacterData& characterData, const std::string& message, bool needChangeEmotion,
                              bool isDialog) {
     DialogView::Setup(characterData, message, needChangeEmotion, isDialog);
+    playerData = dynamic_cast<const PlayerData*>(&characterData);
+    if (playerData == nullptr) {
+        Log::Error("PlayerDialogView, SetupCharacter: CharacterData '{}' is not PlayerData", characterData.Name());
+    }
     SetupCharacter();
 }
 
@@ -29,16 +33,16 @@ void PlayerDialogView::SetEmotion(EmotionType emotionType, bool isInstant) {
     }
 }
 
+Task PlayerDialogView::Show(CancellationToken ct) {
+    SetupCharacter();
+    return DialogView::Show(std::move(ct));
+}
+
 void PlayerDialogView::SetupCharacter() {
-    const auto* player = dynamic_cast<const PlayerData*>(GetCharacterData());
-    if (player == nullptr) {
-        Log::Error("PlayerDialogView, SetupCharacter: CharacterData '{}' is not PlayerData",
-                   GetCharacterData() != nullptr ? GetCharacterData()->Name() : "");
-        return;
-    }
-    ui.playerCharacter.SetBody(player->BodySprite());
-    ui.playerCharacter.SetHair(player->HairSprite());
-    ui.playerCharacter.SetClothes(player->ClothesSprite());
+    if (playerData == nullptr) return;
+    ui.playerCharacter.SetBody(playerData->BodySprite());
+    ui.playerCharacter.SetHair(playerData->HairSprite());
+    ui.playerCharacter.SetClothes(playerData->ClothesSprite());
 }
 
 void PlayerDialogView::MakeRoomForChoices(float height) {

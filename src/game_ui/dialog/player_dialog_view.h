@@ -6,6 +6,8 @@
 
 namespace dogear {
 
+class PlayerData;
+
 /// The player character on the left, with the choice list under her bubble.
 class PlayerDialogView final : public DialogView, public IPlayerDialogView {
 public:
@@ -15,8 +17,8 @@ public:
     void Setup(CharacterData& characterData, const std::string& message, bool needChangeEmotion,
                bool isDialog) override;
     void SetEmotion(EmotionType emotionType, bool isInstant) override;
-    /// Dresses her anew, in the look that her character has now.
-    void SetupCharacter();
+    /// In the look that she has now, which the wardrobe may have changed since `Setup`.
+    Task Show(CancellationToken ct) override;
 
     [[nodiscard]] InteractiveView& GetInteractiveView() override { return ui.interactiveView; }
 
@@ -29,9 +31,11 @@ private:
     };
     static Tree Build(Element& portraitFrame, Element& column, UserDataService& userDataService);
 
+    void SetupCharacter();
     void MakeRoomForChoices(float height);
 
     Tree ui;
+    const PlayerData* playerData = nullptr;
     TweenHandle roomTweener;
 };
 
