@@ -15,7 +15,7 @@ namespace dogear {
 
 /// The game scene's screen with no story driving it: a test plays the story's part.
 struct ReadingScreen : Screen {
-    explicit ReadingScreen(ScreenMetrics metrics = {540, 1080}) : Screen(metrics) { userDataService.LoadUserData(); }
+    using Screen::Screen;
 
     /// Starts a show or a hide; the flag comes on when it resumes its awaiter.
     std::shared_ptr<bool> Start(Task task) {
@@ -73,11 +73,15 @@ struct ReadingScreen : Screen {
 
     UserDataService userDataService{preferences, clock};
     StoriesContainer stories;
-    GameScreen screen{Root(), userDataService, stories};
+    GameScreen screen{Root(), Loaded(userDataService), stories};
     GameUiServiceLocator& views = screen.Views();
     std::vector<std::string> heard;
 
 private:
+    static UserDataService& Loaded(UserDataService& service) {
+        service.LoadUserData();
+        return service;
+    }
     static Task Await(Task task, std::shared_ptr<bool> hasResumed) {
         co_await task;
         *hasResumed = true;
