@@ -7,13 +7,14 @@ namespace dogear {
 
 GameScreen::Layers::Layers(Canvas& canvas)
     : stage(canvas.Add()),
-      continueArea(canvas.Add()),
-      story(canvas.Add()),
-      hint(canvas.Add()),
-      popups(canvas.Add()),
-      topBar(canvas.Add()),
-      dressing(canvas.Add()),
-      fader(canvas.Add()) {
+      storyLayer(canvas.Add<StoryLayer>()),
+      continueArea(storyLayer.Add()),
+      story(storyLayer.Add()),
+      hint(storyLayer.Add()),
+      popups(storyLayer.Add()),
+      topBar(storyLayer.Add()),
+      fader(canvas.Add()),
+      dressing(canvas.Add()) {
     ViewStartPositionChanger::Apply({&story, &popups, &dressing});
 }
 
@@ -27,6 +28,7 @@ GameScreen::GameScreen(Canvas& canvas, UserDataService& userDataService, Stories
              .gameView = gameView,
              .playerDialogView = layers.story.Add<PlayerDialogView>(userDataService),
              .contextView = layers.story.Add<ContextView>(Voice::Narrator),
+             .storyLayer = layers.storyLayer,
              .screenFader = layers.fader.Add<ScreenFader>(),
              .enterNameView = layers.popups.Add<EnterNameView>(),
              .fullScreenImageView = layers.story.Add<FullScreenImageView>(),

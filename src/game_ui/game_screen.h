@@ -13,7 +13,7 @@ public:
     [[nodiscard]] GameUiServiceLocator& Views() { return views; }
     [[nodiscard]] Background& GetBackground() const { return background; }
     [[nodiscard]] CameraMover& GetCameraMover() const { return cameraMover; }
-    /// For the two dressing views: it fills the screen, over everything but the fader.
+    /// For the two dressing views: it fills the screen, over everything else.
     [[nodiscard]] Element& DressingLayer() const { return layers.dressing; }
 
 private:
@@ -22,13 +22,14 @@ private:
         explicit Layers(Canvas& canvas);
 
         Element& stage;
+        StoryLayer& storyLayer;  ///< Around the next five.
         Element& continueArea;
         Element& story;
         Element& hint;
         Element& popups;
         Element& topBar;  ///< Over the popups: the player may leave while one waits.
-        Element& dressing;
         Element& fader;
+        Element& dressing;  ///< Over the fader: the backdrop may change while the wardrobe is open.
     };
 
     Layers layers;

@@ -10,6 +10,7 @@
 #include "game_ui/popups/warning_adult_content_view.h"
 #include "game_ui/shell/game_view.h"
 #include "game_ui/shell/screen_fader.h"
+#include "game_ui/shell/story_layer.h"
 
 namespace dogear {
 
@@ -24,6 +25,7 @@ public:
         GameView& gameView;
         PlayerDialogView& playerDialogView;
         ContextView& contextView;
+        StoryLayer& storyLayer;
         ScreenFader& screenFader;
         EnterNameView& enterNameView;
         FullScreenImageView& fullScreenImageView;
@@ -41,6 +43,7 @@ public:
     [[nodiscard]] GameView& GetGameView() const { return views.gameView; }
     [[nodiscard]] PlayerDialogView& GetPlayerDialogView() const { return views.playerDialogView; }
     [[nodiscard]] ContextView& GetContextView() const { return views.contextView; }
+    [[nodiscard]] StoryLayer& GetStoryLayer() const { return views.storyLayer; }
     [[nodiscard]] ScreenFader& GetScreenFader() const { return views.screenFader; }
     [[nodiscard]] EnterNameView& GetEnterNameView() const { return views.enterNameView; }
     [[nodiscard]] FullScreenImageView& GetFullScreenImageView() const { return views.fullScreenImageView; }

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/ui/element.h"
+
+namespace dogear {
+
+/// Holds all that the story shows over its stage, with the top bar and the continue button.
+///
+/// Play goes on while the wardrobe is open. Covering the layer as a whole leaves each view to the state that drives
+/// it, so whatever waits for the player when the cover lifts is just as that state wants it.
+class StoryLayer final : public Element {
+public:
+    explicit StoryLayer(Element& parent) : Element(parent) {}
+
+    /// Fades out, and takes no input from now on.
+    void Cover();
+    /// Fades in, and takes input again once it can be seen.
+    void Uncover();
+
+private:
+    TweenHandle fade;
+};
+
+}  // namespace dogear
