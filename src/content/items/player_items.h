@@ -28,6 +28,14 @@ struct EnumNames<HairColor> {
                                                     {HairColor::Color4, "Color4"}};
 };
 
+template <>
+struct EnumNames<DressingItemType> {
+    static constexpr Enumerator<DressingItemType> All[] = {{DressingItemType::Race, "Race"},
+                                                           {DressingItemType::HairStyle, "HairStyle"},
+                                                           {DressingItemType::HairColor, "HairColor"},
+                                                           {DressingItemType::Clothes, "Clothes"}};
+};
+
 /// A layer of the player character that the wardrobe can list, preview, price and save.
 ///
 /// There is one object for each item of a story, so all who hold it share its owned flag and its colour.

@@ -29,6 +29,13 @@ inline constexpr const char* Creation = "create";
 inline constexpr const char* Reset = "reset";
 }  // namespace AppearanceReason
 
+namespace AppearanceElement {
+inline constexpr const char* Face = "face";
+inline constexpr const char* Hair = "hair";
+inline constexpr const char* HairColor = "hair_color";
+inline constexpr const char* Clothes = "clothes";
+}  // namespace AppearanceElement
+
 namespace StoryRestartLocation {
 inline constexpr const char* StoryDetails = "menu";
 }  // namespace StoryRestartLocation

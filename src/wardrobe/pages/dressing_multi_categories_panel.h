@@ -1,0 +1,54 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "platform/ui/controls.h"
+#include "platform/ui/image.h"
+#include "wardrobe/pages/dressing_category_settings.h"
+
+namespace dogear {
+
+/// One tab of the category bar.
+class DressingMultiCategoriesItem final : public Button {
+public:
+    DressingMultiCategoriesItem(Element& parent, std::string name)
+        : Button(parent, std::move(name)), image(Build(*this)) {}
+
+    void SetSprite(Sprite sprite) { image.SetSprite(std::move(sprite)); }
+    void SetIconColor(Color color) { image.SetColor(color); }
+
+private:
+    static Image& Build(Element& root);
+
+    Image& image;
+};
+
+/// The category bar: a tab for each category on offer, and a marker that glides to the selected one.
+class DressingMultiCategoriesPanel final : public Element {
+public:
+    /// The settings must outlive it.
+    DressingMultiCategoriesPanel(Element& parent, const DressingCategorySettings& settings);
+
+    /// Shows just these tabs, in the bar's own order, with the marker on the first.
+    void Setup(const std::vector<DressingItemType>& types);
+    /// A category without a tab changes nothing.
+    void SelectCategory(DressingItemType dressingItemType);
+
+    Event<DressingItemType> OnItemClicked;
+
+private:
+    struct Tree {
+        Element& itemsContainer;
+        std::map<DressingItemType, DressingMultiCategoriesItem*> items;
+        Element& selectionRect;  ///< Their sibling.
+        float animationTime;
+    };
+    static Tree Build(Element& root);
+
+    const DressingCategorySettings& settings;
+    Tree ui;
+    TweenHandle selectionAnimation;
+};
+
+}  // namespace dogear

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "platform/ui/panel.h"
+
+namespace dogear {
+
+class ItemDot final : public Panel {
+public:
+    explicit ItemDot(Element& parent) : Panel(parent) { SetSelected(false); }
+
+    void SetSelected(bool isSelected);
+};
+
+/// A dot for each item of a category.
+class ItemsDotsPanel final : public Element {
+public:
+    explicit ItemsDotsPanel(Element& parent) : Element(parent) { Build(*this); }
+
+    /// Replaces the dots with unselected ones.
+    void SetDots(size_t length);
+    /// An index outside the list leaves all unselected.
+    void SetSelected(size_t index);
+
+private:
+    static void Build(Element& root);
+
+    std::vector<ItemDot*> dots;
+};
+
+}  // namespace dogear

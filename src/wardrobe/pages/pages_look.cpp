@@ -1,0 +1,153 @@
+#include "wardrobe/pages/dressing_multi_content_container.h"
+#include "wardrobe/pages/dressing_single_content_container.h"
+#include "widgets/icons.h"
+#include "widgets/styled.h"
+#include "widgets/wallet_view.h"
+
+namespace dogear {
+
+using namespace Theme;
+
+namespace {
+
+constexpr float CategoryRowHeight = 4 * Step;
+constexpr float ItemRowHeight = 7 * Step;
+constexpr float DotsHeight = 4 * Step;
+constexpr float ButtonGap = 2 * Step;
+constexpr float ItemBlockHeight = CategoryRowHeight + ItemRowHeight + DotsHeight + ButtonGap + ButtonHeight;
+constexpr float BarGap = 2 * Step;
+constexpr float BarPadding = Step / 2;
+constexpr Vec2 TabSize{18 * Step, TouchSize};
+
+constexpr TextStyle ItemText = Shrinking(Centered(Sized(HeadingText, 60)));
+
+Element& AddRow(Element& column, float height, float spacing) {
+    auto& row = column.Add();
+    row.SetLayout(StackLayout::Row(spacing));
+    row.SetLayoutHints({.height = height});
+    return row;
+}
+
+Label& AddItemName(Element& row, Color color) {
+    auto& label = row.Add<Label>("", Colored(ItemText, color));
+    label.SetLayoutHints({.height = ItemRowHeight});
+    return label;
+}
+
+Button& AsHalfOfRow(const Styled::TextButton& built) {
+    built.button.SetLayoutHints({.height = ButtonHeight, .flex = 1});
+    return built.button;
+}
+
+}  // namespace
+
+DressingCategorySettings DressingCategorySettings::Standard() {
+    return {{{DressingItemType::Race, Icons::Face, "Face", "Choose a face"},
+             {DressingItemType::HairStyle, Icons::HairStyle, "Hairstyle", "Choose a hairstyle"},
+             {DressingItemType::HairColor, Icons::HairColor, "Hair colour", "Choose a hair colour"},
+             {DressingItemType::Clothes, Icons::Clothes, "Outfit", "Choose an outfit"}},
+            Quiet,
+            Ink};
+}
+
+void ItemDot::SetSelected(bool isSelected) {
+    constexpr float size = 14;
+    SetStyle({.color = isSelected ? Paper : Quiet.WithAlpha(0.45f), .radius = PillRadius});
+    SetLayoutHints({.width = isSelected ? 3 * size : size, .height = size});
+}
+
+void ItemsDotsPanel::Build(Element& root) {
+    root.SetLayout(StackLayout::Row(Step));
+    root.SetLayoutHints({.height = DotsHeight});
+}
+
+Image& DressingMultiCategoriesItem::Build(Element& root) {
+    root.Place(Placement::At(Anchor::Center, TabSize));
+    return Styled::AddIcon(root, {}, 6 * Step);
+}
+
+DressingMultiCategoriesPanel::Tree DressingMultiCategoriesPanel::Build(Element& root) {
+    root.SetLayoutHints({.height = TabSize.y + BarGap});
+    auto& bar = root.AddAt<Panel>(Placement::At(Anchor::Top, {0, TabSize.y}),
+                                  PanelStyle{.color = Ink.WithAlpha(0.6f), .radius = PillRadius});
+    bar.SetLayout(StackLayout::Row());
+    bar.SetContentFit({.width = true});
+
+    auto& marker = bar.AddAt<Panel>(Placement::At(Anchor::Left, TabSize - Vec2{4, 4} * BarPadding),
+                                    PanelStyle{.color = Paper, .radius = PillRadius});
+    marker.SetLayoutHints({.isIgnored = true});
+
+    const auto addTab = [&bar](const char* name) { return &bar.Add<DressingMultiCategoriesItem>(name); };
+    return {.itemsContainer = bar,
+            .items = {{DressingItemType::Race, addTab("raceItem")},
+                      {DressingItemType::HairStyle, addTab("hairStyleItem")},
+                      {DressingItemType::HairColor, addTab("hairColorItem")},
+                      {DressingItemType::Clothes, addTab("clothesItem")}},
+            .selectionRect = marker,
+            .animationTime = NormalTime};
+}
+
+DressingContentContainer::Tree DressingContentContainer::Build(Element& root, Element& walletSlot,
+                                                               UserDataService& userDataService) {
+    auto& page = root.Add();
+    page.SetLayout(StackLayout::Column(0, {}, Anchor::Bottom));
+    auto& categoryRow = AddRow(page, CategoryRowHeight, Step);
+    auto& itemRow = AddRow(page, ItemRowHeight, 0);
+    auto& dots = page.Add<ItemsDotsPanel>();
+    Styled::AddSpacer(page, ButtonGap);
+
+    auto& chooseButton = Styled::AddMainButton(page, "chooseButton", "Choose").button;
+    auto& paidButton = Styled::AddPremiumButton(page, "paidApplyButton", "Buy and wear").button;
+    return {.page = page,
+            .categoryRow = categoryRow,
+            .categoryLabel = categoryRow.Add<Label>("", Centered(OverlineText)),
+            .itemRow = itemRow,
+            .itemLabel = AddItemName(itemRow, Paper),
+            .emptyText = "Nothing to try on yet",
+            .itemsDotsPanel = dots,
+            .chooseButton = chooseButton,
+            .paidApplyButton = paidButton,
+            .paidApplyButtonPriceLabel = Styled::AddPriceRow(paidButton, Icons::Diamond, ControlText, GlassPanel).label,
+            .walletContainer = walletSlot.AddAt<WalletView>(Placement::At(Anchor::Right, {}), userDataService,
+                                                            WalletView::Balances::Diamonds)};
+}
+
+float DressingSingleContentContainer::Height() {
+    return Margin + ItemBlockHeight;
+}
+
+Image& DressingSingleContentContainer::Build(const Tree& content) {
+    auto& icon = Styled::AddIcon(content.categoryRow, {}, 42, Gold);
+    icon.SetSiblingIndex(0);
+    return icon;
+}
+
+float DressingMultiContentContainer::Height() {
+    return 3 * Step + TabSize.y + BarGap + ItemBlockHeight;
+}
+
+DressingMultiContentContainer::MultiTree DressingMultiContentContainer::Build(
+    Element& root, const Tree& content, const DressingCategorySettings& settings) {
+    auto& bar = content.page.Add<DressingMultiCategoriesPanel>(settings);
+    bar.SetSiblingIndex(0);
+    auto& priced = AddRow(content.itemRow, ItemRowHeight, 2 * Step);
+
+    auto& confirmation = root.Add();
+    confirmation.SetLayout(StackLayout::Column(Step, {}, Anchor::Bottom));
+    Styled::AddIcon(confirmation, Icons::Hanger, 8 * Step, Gold);
+    Styled::AddPopupTitle(confirmation, "Keep this look?");
+    Styled::AddPopupText(confirmation, "This is how the story will see you.");
+    Styled::AddSpacer(confirmation, 3 * Step);
+    auto& answers = AddRow(confirmation, ButtonHeight, 2 * Step);
+
+    return {.dressingMultiCategoriesPanel = bar,
+            .priceContainer = priced,
+            .paidItemLabel = AddItemName(priced, Gold),
+            .paidItemPriceLabel = Styled::AddPriceRow(priced, Icons::Diamond, Colored(ControlText, Aqua)).label,
+            .confirmationPage = confirmation,
+            .cancelButton = AsHalfOfRow(Styled::AddSecondaryButton(answers, "cancelButton", "Not yet")),
+            .confirmButton = AsHalfOfRow(Styled::AddMainButton(answers, "confirmButton", "Keep it")),
+            .fadeDuration = QuickTime};
+}
+
+}  // namespace dogear

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "wardrobe/selection/dressing_type.h"
+
+namespace dogear {
+
+class DressingItemsContainer;
+class GameUiServiceLocator;
+class PlayerCharacter;
+class PlayerDataService;
+
+/// Draws the selection on a dressing view's preview of the player character.
+class DressingCharacterSetter {
+public:
+    DressingCharacterSetter(DressingItemsContainer& dressingItemsContainer, PlayerDataService& playerDataService,
+                            GameUiServiceLocator& gameUiServiceLocator)
+        : dressingItemsContainer(dressingItemsContainer),
+          playerDataService(playerDataService),
+          gameUiServiceLocator(gameUiServiceLocator) {}
+
+    /// Once the container is filled: picks the view's preview and, in the wardrobe, starts from what she wears.
+    void Setup(DressingType dressingType);
+    /// She is shown in exactly what a confirmation would save, and keeps her own for what is not on offer.
+    void UpdateCharacter() const;
+
+private:
+    DressingItemsContainer& dressingItemsContainer;
+    PlayerDataService& playerDataService;
+    GameUiServiceLocator& gameUiServiceLocator;
+    PlayerCharacter* playerCharacter = nullptr;
+};
+
+}  // namespace dogear

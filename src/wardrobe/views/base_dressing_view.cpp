@@ -1,0 +1,87 @@
+#include "wardrobe/views/base_dressing_view.h"
+
+#include <utility>
+
+#include "platform/ui/tweens.h"
+#include "platform/ui/ui_utility.h"
+
+namespace dogear {
+
+BaseDressingView::BaseDressingView(Element& parent, float pageHeight)
+    : BaseGameView(parent, Motion()),
+      ui(Build(*this, pageHeight)),
+      characterStartPosition(ui.playerCharacter.AnchoredPosition()) {
+    Listen(ui.hideUiButton.OnClick, [this] { SetUiShown(!isUiShown); });
+    Listen(ui.previousButton.OnClick, [this] { OnPreviousButtonClicked.Raise(); });
+    Listen(ui.nextButton.OnClick, [this] { OnNextButtonClicked.Raise(); });
+    Listen(ui.crossButton.OnClick, [this] { OnCrossButtonClicked.Raise(); });
+    SetActiveCrossButton(false);
+}
+
+Task BaseDressingView::Show(CancellationToken ct) {
+    SetActiveSelectionButtons(true);
+    return BaseGameView::Show(std::move(ct));
+}
+
+void BaseDressingView::SetDefaultState() {
+    BaseGameView::SetDefaultState();
+    SetActiveSelectionButtons(true);
+}
+
+void BaseDressingView::SetActiveChangeButtons(bool isActive) {
+    ui.previousButton.SetEnabled(isActive);
+    ui.nextButton.SetEnabled(isActive);
+}
+
+void BaseDressingView::SetActiveSelectionButtons(bool isActive) {
+    SetUiShown(true);
+
+    Element& buttons = ui.hideButtonPanelGroup;
+    buttons.SetBlocksHits(false);
+    buttonsFade.Kill();
+    buttonsFade = Play(FadeTo(buttons, isActive ? 1 : 0, ui.fadeTime).OnComplete([&buttons, isActive] {
+        UIUtility::SetActivePanelGroup(buttons, isActive);
+    }));
+}
+
+void BaseDressingView::ChangeCharacterAnimation(bool isNextChange, std::function<void()> halfAnimationComplete,
+                                                std::function<void()> animationComplete) {
+    Element& character = ui.playerCharacter;
+    const float reach = (Size().x + character.Size().x) / 2;
+    const Vec2 exit{isNextChange ? -reach : reach, characterStartPosition.y};
+
+    slide.Kill();
+    slide = Play(MoveTo(character, exit, ui.changePlayerAnimationHalfDuration)
+                     .SetEase(ui.outEase)
+                     .AppendCallback([&character, exit] {
+                         character.SetAnchoredPosition({-exit.x, exit.y});
+                     })
+                     .AppendCallback(std::move(halfAnimationComplete))
+                     .Append(ReturnOfCharacter())
+                     .OnComplete(std::move(animationComplete)));
+}
+
+void BaseDressingView::StopCharacterAnimation() {
+    if (!slide.IsPlaying()) return;
+    slide.Kill();
+    slide = Play(ReturnOfCharacter());
+}
+
+void BaseDressingView::SetUiShown(bool isShown) {
+    if (isUiShown == isShown) return;
+    isUiShown = isShown;
+
+    Animatable& sheet = ui.selectionContainerAnimatable;
+    sheet.SetBlocksHits(isShown);
+    isShown ? sheet.Show() : sheet.Hide();
+
+    const float scale = isShown ? 1 : ui.closeUpScale;
+    zoom.Kill();
+    zoom = Play(ScaleTo(ui.stage, {scale, scale}, ui.fadeTime));
+}
+
+Tween BaseDressingView::ReturnOfCharacter() const {
+    return MoveTo(ui.playerCharacter, characterStartPosition, ui.changePlayerAnimationHalfDuration).SetEase(ui.inEase);
+}
+
+}  // namespace dogear

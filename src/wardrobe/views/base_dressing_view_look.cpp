@@ -1,0 +1,98 @@
+#include "platform/ui/canvas.h"
+#include "wardrobe/views/base_dressing_view.h"
+#include "widgets/icons.h"
+#include "widgets/styled.h"
+
+namespace dogear {
+
+using namespace Theme;
+
+namespace {
+
+constexpr float SheetRadius = 5 * Step;
+/// Her picture ends in a straight cut, which stays this far behind the sheet.
+constexpr float Tuck = 3 * Step;
+constexpr float Edge = Margin - Step;  ///< An icon button's disc lies a step inside its touch area.
+
+constexpr PanelStyle DimPanel{.color = Ink.WithAlpha(0.5f), .endColor = Ink.WithAlpha(0.8f)};
+/// Lamplight behind her, so that dark hair and clothes stand out from a night backdrop.
+constexpr PanelStyle GlowPanel{.radius = PillRadius,
+                               .shadow = {.color = Color::Rgb(0xFFD9B0).WithAlpha(0.34f), .blur = 300}};
+constexpr PanelStyle SheetPanel{.color = PopupPanel.color,
+                                .endColor = Color::Rgb(0x1B1629),
+                                .radius = SheetRadius,
+                                .borderColor = Hairline,
+                                .borderWidth = 2};
+constexpr PanelStyle ArrowPanel{.color = Paper, .radius = PillRadius, .shadow = SoftShadow};
+
+Animatable& AddSinking(Element& root, const Placement& where, float depth) {
+    return root.AddAt<Animatable>(where, AnimatablePreset{.needMove = true,
+                                                          .showLocalPosition = where.anchoredPosition,
+                                                          .showPositionDuration = NormalTime,
+                                                          .hideLocalPosition = where.anchoredPosition - Vec2{0, depth},
+                                                          .hidePositionDuration = NormalTime});
+}
+
+/// It stands on the sheet and sinks with it, until her cut edge lies just below the screen's.
+Animatable& AddStage(Element& root, float top, float sheetHeight) {
+    const float floor = sheetHeight - Tuck;
+    auto& stage = AddSinking(
+        root, {.pivot = Anchor::Bottom, .anchoredPosition = {0, floor}, .sizeDelta = {-2 * Step, -floor - top}},
+        sheetHeight - Tuck / 2);
+    stage.AddAt<Panel>({.anchorMin = {0.2f, 0.1f}, .anchorMax = {0.8f, 0.82f}}, GlowPanel);
+    return stage;
+}
+
+Animatable& AddSheet(Element& root, float height) {
+    auto& sheet = AddSinking(root, Placement::Bottom(height), height);
+    // Only its upper corners and border are on the screen.
+    sheet.AddAt<Panel>(Placement::Fill({.left = -2, .right = -2, .bottom = -SheetRadius}), SheetPanel);
+    return sheet;
+}
+
+Button& AddArrow(Element& parent, std::string name, const Sprite& icon, Vec2 side, float x) {
+    const auto arrow = Styled::AddIconButton(parent, std::move(name), icon, side, {}, ArrowPanel);
+    arrow.button.Place(Placement::At(side, {TouchSize + 2 * Step, TouchSize + 2 * Step}, {x, 0}));
+    arrow.icon.SetColor(Ink);
+    return arrow.button;
+}
+
+}  // namespace
+
+ViewMotion BaseDressingView::Motion() {
+    return {.fadeInDuration = NormalTime, .fadeOutDuration = NormalTime};
+}
+
+BaseDressingView::Tree BaseDressingView::Build(Element& root, float pageHeight) {
+    const float top = root.GetCanvas().SafeAreaInsets().top + Step;
+    const float clearance = Styled::BottomClearance(root);
+    const float sheetHeight = pageHeight + clearance;
+
+    root.Add<Panel>(DimPanel).SetHitTarget(true);
+    auto& stage = AddStage(root, top + 5 * Step, sheetHeight);
+    auto& character = stage.Add<PlayerCharacter>();
+
+    auto& sheet = AddSheet(root, sheetHeight);
+    sheet.AddAnimatable(stage);
+
+    auto& buttons = root.AddAt(Placement::Fill({.top = top, .bottom = sheetHeight}));
+    const Vec2 walletCorner{-Edge - TouchSize - Step, -top};
+    return {
+        .crossButton = Styled::AddIconButton(root, "crossButton", Icons::Close, Anchor::TopLeft, {Edge, -top}).button,
+        .previousButton = AddArrow(buttons, "previousButton", Icons::ChevronLeft, Anchor::Left, Edge),
+        .nextButton = AddArrow(buttons, "nextButton", Icons::ChevronRight, Anchor::Right, -Edge),
+        .hideUiButton = Styled::AddIconButton(buttons, "hideUiButton", Icons::Eye, Anchor::TopRight, {-Edge, 0}).button,
+        .hideButtonPanelGroup = buttons,
+        .fadeTime = NormalTime,
+        .selectionContainerAnimatable = sheet,
+        .pageSlot = sheet.AddAt(Placement::Fill({.left = Margin, .right = Margin, .bottom = clearance})),
+        .walletSlot = root.AddAt(Placement::At(Anchor::TopRight, {0, TouchSize}, walletCorner)),
+        .stage = stage,
+        .closeUpScale = 1.25f,
+        .playerCharacter = character,
+        .changePlayerAnimationHalfDuration = QuickTime,
+        .outEase = Ease::InQuad,
+        .inEase = Ease::OutCubic};
+}
+
+}  // namespace dogear

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "wardrobe/pages/dressing_multi_content_container.h"
+#include "wardrobe/pages/dressing_single_content_container.h"
+#include "wardrobe/views/base_dressing_view.h"
+
+namespace dogear {
+
+/// A dressing view with `Page` on its sheet.
+template <class Page>
+class DressingViewWith : public BaseDressingView {
+public:
+    DressingViewWith(Element& parent, UserDataService& userDataService)
+        : BaseDressingView(parent, Page::Height()),
+          container(PageSlot().template Add<Page>(WalletSlot(), userDataService)) {}
+
+    [[nodiscard]] Page& Container() const { return container; }
+
+private:
+    Page& container;
+};
+
+/// The screen of an outfit choice.
+class DressingView final : public DressingViewWith<DressingSingleContentContainer> {
+public:
+    using DressingViewWith::DressingViewWith;
+};
+
+/// The screen of character creation and of the wardrobe.
+class FullDressingView final : public DressingViewWith<DressingMultiContentContainer> {
+public:
+    using DressingViewWith::DressingViewWith;
+};
+
+}  // namespace dogear
