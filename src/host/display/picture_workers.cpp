@@ -66,6 +66,8 @@ void PictureWorkers::Work(const std::stop_token& stop, bool takesOnlyUrgent) {
         changed.notify_all();
         if (onResult) onResult();
     }
+    // SDL frees its error text for a thread by itself only if it started that thread.
+    SDL_TLSCleanup();
 }
 
 }  // namespace dogear

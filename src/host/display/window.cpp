@@ -1,6 +1,7 @@
 #include "host/display/window.h"
 
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <cmath>
 
@@ -50,6 +51,17 @@ PixelSize SizeOf(SDL_Window& window) {
     return size;
 }
 
+/// Copying a backdrop into memory that is fresh from the system can take longer than a frame. With one heap that keeps
+/// what is freed, a texture gets the memory in which its picture has just been decoded.
+void RecycleLargeAllocations() {
+#ifdef __GLIBC__
+    constexpr int Megabyte = 1 << 20;
+    mallopt(M_ARENA_MAX, 1);
+    mallopt(M_MMAP_THRESHOLD, 32 * Megabyte);
+    mallopt(M_TRIM_THRESHOLD, 64 * Megabyte);
+#endif
+}
+
 /// Safe on any thread.
 void WakeEventLoop() {
     SDL_Event event{.type = SDL_USEREVENT};
@@ -64,6 +76,7 @@ Window::Window(WindowOptions windowOptions)
       window(OpenWindow(options, openingSize)),
       renderer(CreateRenderer(*window)),
       workers(WakeEventLoop) {
+    RecycleLargeAllocations();
     SDL_StopTextInput();
     // Not sooner: choosing a renderer may replace the window with another.
     SDL_ShowWindow(window.get());

@@ -15,8 +15,9 @@ constexpr int BlurredAreaRatio = 3;
 
 PictureSlot::Shown PictureSlot::Update(const Need& need, PictureCache& cache, PictureFrame& frame) {
     const bool wasAway = std::exchange(lastFrame, cache.Frame()) + 1 != cache.Frame();
-    if (wasAway || (isOutdated && !need.isVisible)) current.reset();
-    if (wasAway || !need.isVisible) wasMissed = false;
+    const bool staysInView = std::exchange(wasVisible, need.isVisible) && need.isVisible && !wasAway;
+    if (wasAway || (isOutdated && !staysInView)) current.reset();
+    if (!staysInView) wasMissed = false;
     if (std::exchange(lastShape, need.shape) != need.shape) lastShapeTime = frame.time;
 
     std::shared_ptr<Picture> picture = current.lock();

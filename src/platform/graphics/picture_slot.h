@@ -49,6 +49,7 @@ private:
     std::weak_ptr<Picture> current;
     std::weak_ptr<Picture> coming;
     bool isOutdated = false;
+    bool wasVisible = false;
     bool wasMissed = false;  ///< The player has seen the place empty.
     std::uint64_t lastFrame = 0;
     PictureShape lastShape;
