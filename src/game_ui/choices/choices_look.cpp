@@ -36,11 +36,16 @@ Styled::TextButton AddRow(Element& cell, std::string name, const PanelStyle& fac
 
 /// It lies in the bubble above the list, where a choice's three dots leave room for it.
 Element& AddBalance(Element& root, UserDataService& userDataService) {
-    auto& balance = root.Add<WalletView>(userDataService, WalletView::Balances::Diamonds);
+    auto& balance = root.Add();
     balance.Place({.anchorMin = Anchor::TopRight,
                    .anchorMax = Anchor::TopRight,
                    .pivot = Anchor::Right,
                    .anchoredPosition = {-2 * Step, SmallestBubbleHeight / 2 - Step}});
+    balance.SetLayout(StackLayout::Row(1.5f * Step));
+    balance.SetContentFit({.width = true, .height = true});
+    // Without the words it would read as one more price.
+    balance.Add<Label>("You have", Colored(Sized(ControlText, 34), QuietOnPaper));
+    balance.Add<WalletView>(userDataService, WalletView::Balances::Diamonds);
     return balance;
 }
 
@@ -69,7 +74,7 @@ ViewMotion InteractiveView::Motion() {
 
 InteractiveView::Tree InteractiveView::Build(Element& root, UserDataService& userDataService) {
     auto& cellContainer = root.AddAt(Placement::At(Anchor::Top, {CardWidth, 0}));
-    cellContainer.SetLayout(StackLayout::Column(Step, {.top = 2 * Step}));
+    cellContainer.SetLayout(StackLayout::Column(Step, {.top = 3 * Step}));
     cellContainer.SetContentFit({.height = true});
 
     std::vector<InteractiveViewCell*> cells(NumberOfRows);

@@ -5,16 +5,22 @@
 namespace dogear {
 
 CompanionDialogView& CompanionDialogChooser::GetView(const BaseGameView* currentView, const DialogNode& dialogNode) {
-    const bool isCompanionOnScreen = currentView == &firstCompanionView || currentView == &secondCompanionView;
-    if (isCompanionOnScreen && activeDialogView->GetCharacterData() != &dialogNode.GetCharacterData()) {
-        activeDialogView = &GetFreeDialogView();
-    }
+    if (currentView != nullptr && !IsPlayerDialog(*currentView)) UpdateActiveDialogView(dialogNode);
     return GetActiveView();
+}
+
+bool CompanionDialogChooser::IsPlayerDialog(const BaseGameView& dialogView) const {
+    return &dialogView != &firstCompanionView && &dialogView != &secondCompanionView;
 }
 
 void CompanionDialogChooser::SetDefaultState() {
     firstCompanionView.SetDefaultState();
     secondCompanionView.SetDefaultState();
+}
+
+void CompanionDialogChooser::UpdateActiveDialogView(const DialogNode& dialogNode) {
+    if (activeDialogView->GetCharacterData() != &dialogNode.GetCharacterData())
+        SetActiveDialogView(GetFreeDialogView());
 }
 
 CompanionDialogView& CompanionDialogChooser::GetFreeDialogView() const {

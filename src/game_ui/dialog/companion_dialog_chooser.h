@@ -15,9 +15,13 @@ public:
     /// The view for the line. It is the other one only when another companion is on screen.
     CompanionDialogView& GetView(const BaseGameView* currentView, const DialogNode& dialogNode);
     [[nodiscard]] CompanionDialogView& GetActiveView() const { return *activeDialogView; }
+    void SetActiveDialogView(CompanionDialogView& dialogView) { activeDialogView = &dialogView; }
+    /// True for any view that is not a companion's.
+    [[nodiscard]] bool IsPlayerDialog(const BaseGameView& dialogView) const;
     void SetDefaultState();
 
 private:
+    void UpdateActiveDialogView(const DialogNode& dialogNode);
     [[nodiscard]] CompanionDialogView& GetFreeDialogView() const;
 
     CompanionDialogView& firstCompanionView;

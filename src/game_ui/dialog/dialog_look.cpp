@@ -12,11 +12,11 @@ namespace {
 
 constexpr ImageStyle FigureImage{.alignment = Anchor::Bottom};
 constexpr float EmotionFadeTime = NormalTime;
-constexpr float SpeakerOffset = 16 * Step;  ///< From the screen's middle.
+constexpr float SpeakerOffset = 13 * Step;  ///< From the screen's middle.
 constexpr float BadgeSize = 8 * Step;
 constexpr Color CloudColor = Color::Rgb(0xF1ECFB);
 
-/// The looks below are drawn for a speaker on the right; `side` is -1 to mirror them.
+/// The looks below are drawn for a speaker on the right; -1 mirrors them.
 float SideOf(Voice voice) {
     return voice == Voice::Player ? -1 : 1;
 }
@@ -48,10 +48,10 @@ Layer& AddBehindText(Element& card, Args&&... args) {
 
 Element& AddSpeechBubble(Element& card, float side) {
     auto& bubble = AddBehindText<Panel>(card, PaperPanel);
-    constexpr Vec2 tailSize{96, 72};
+    constexpr Vec2 tailSize{144, 108};
     constexpr float overlap = 6;
     bubble
-        .AddAt<Image>(Placement::At(Anchor::Top, tailSize, {side * 7 * Step, tailSize.y - overlap}),
+        .AddAt<Image>(Placement::At(Anchor::Top, tailSize, {0, tailSize.y - overlap}),
                       Sprite{"reading/bubble-tail.png"}, ImageStyle{.tint = Paper})
         .SetScale({side, 1});
     return bubble;
@@ -94,9 +94,9 @@ Animatable& AddThoughtTrail(Element& card, float side) {
                                                                    .needFade = true,
                                                                    .showFadeDuration = SlowTime,
                                                                    .hideFadeDuration = QuickTime});
-    AddPuff(trail, Anchor::Top, {side * 24, 72}, {60, 54});
-    AddPuff(trail, Anchor::Top, {side * 42, 136}, {40, 38});
-    AddPuff(trail, Anchor::Top, {side * 70, 182}, {24, 24});
+    AddPuff(trail, Anchor::Top, {0, 72}, {60, 54});
+    AddPuff(trail, Anchor::Top, {side * 18, 136}, {40, 38});
+    AddPuff(trail, Anchor::Top, {side * 46, 182}, {24, 24});
     trail.SetAnchoredPosition(sunk);
     trail.SetOpacity(0);
     return trail;

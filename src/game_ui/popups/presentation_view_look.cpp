@@ -32,7 +32,7 @@ PresentationView::Tree PresentationView::Build(Element& root) {
     constexpr float shadeHeight = 30 * Step;
     const Color shade = Ink.WithAlpha(0.8f);
 
-    auto& band = root.AddAt<Panel>({.anchorMin = {0, 0.3f}, .anchorMax = {1, 0.3f}}, PanelStyle{.color = shade});
+    auto& band = root.AddAt<Panel>({.anchorMin = {0, 0.2f}, .anchorMax = {1, 0.2f}}, PanelStyle{.color = shade});
     band.SetLayout(StackLayout::Column(3 * Step, Insets::Symmetric(2 * Margin, 0)));
     band.SetContentFit({.height = true});
     Styled::AddScrim(band, Placement::Top(shadeHeight, {.top = -shadeHeight}), shade.WithAlpha(0), shade);

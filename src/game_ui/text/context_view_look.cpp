@@ -12,7 +12,7 @@ namespace {
 constexpr float PlateHeight = 6 * Step;
 
 constexpr PanelStyle NarrationPanel{
-    .color = Ink.WithAlpha(0.86f), .radius = Radius, .borderColor = Paper.WithAlpha(0.16f), .borderWidth = 2};
+    .color = Ink.WithAlpha(0.9f), .radius = Radius, .borderColor = Paper.WithAlpha(0.16f), .borderWidth = 2};
 
 /// Starts at about the speaker's waist, on a screen of any height.
 Element& AddColumn(Element& root) {
