@@ -1,0 +1,160 @@
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include "content/content.h"
+#include "support/captured_log.h"
+#include "support/ferry_folder.h"
+
+namespace dogear {
+namespace {
+
+using testing::AllOf;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+constexpr auto SettingsFile = FerryFolder::SettingsFile;
+constexpr auto CatalogueFile = FerryFolder::CatalogueFile;
+constexpr auto StoryFile = FerryFolder::StoryFile;
+constexpr auto QuayFile = FerryFolder::QuayFile;
+constexpr auto CabinFile = FerryFolder::CabinFile;
+
+enum class Costs { Nothing, TheStory, TheStart };
+
+struct Slip {
+    std::string file;
+    std::string from;
+    std::string to;
+    int line;
+    std::string words;
+    Costs costs;
+};
+
+/// What the mistakes of a folder cost a player; a cost always comes with one of the check's lines.
+Costs CostOf(const FerryFolder& folder, const std::vector<std::string>& lines) {
+    const CapturedLog log;
+    try {
+        Content content = LoadContent(folder.Path());
+        if (content.stories.GetStory("ferry")) return Costs::Nothing;
+        EXPECT_THAT(log.errors, Contains(testing::AnyOfArray(lines)));
+        return Costs::TheStory;
+    } catch (const ContentError& error) {
+        EXPECT_THAT(lines, Contains(error.what()));
+        return Costs::TheStart;
+    }
+}
+
+TEST(CheckContent, FindsNothingInASoundFolder) {
+    EXPECT_THAT(CheckContent(FerryFolder().Path()), IsEmpty());
+}
+
+TEST(CheckContent, EachSlipGetsOneLineAndCostsNoMoreThanItMust) {
+    using enum Costs;
+    const Slip slips[] = {
+        {SettingsFile, "startStoryId: ferry", "startStoryId: fery", 1, "'fery' is not in the catalogue", TheStart},
+        {SettingsFile, "timeServer", "timeserver", 2, "unknown key 'timeserver'", Nothing},
+        {SettingsFile, "storyId: ferry", "storyId: gone", 6, "no story 'gone'", Nothing},
+        {SettingsFile, "Hard", "Gold", 8, "unknown rewardCurrency 'Gold'; it can be Key, Hard", TheStart},
+        {SettingsFile, "[1, 3]", "[3, 3]", 9, "greater than the one before", Nothing},
+        {SettingsFile, "[1, 2]", "[1]", 9, "one reward for each", Nothing},
+        {CatalogueFile, "Drama]", "Drama]]", 4, "bad YAML", TheStart},
+        {CatalogueFile, "poster.png", "gone.png", 3, "'art/gone.png' is missing", Nothing},
+        {CatalogueFile, "priceKeys: 1", "priceKeys: -1", 7, "'priceKeys' must be a whole number", TheStart},
+        {CatalogueFile, "priceKeys: 1", "priceKeys: 2147483648", 7, "'priceKeys' must be", TheStart},
+        {CatalogueFile, "[{id: one}]", "[]", 9, "no chapters", TheStart},
+        {CatalogueFile, "id: later", "id: ferry", 9, "duplicate story id 'ferry'", Nothing},
+        {CatalogueFile, "id: later", "id: ../later", 9, "can't be the name of a file", Nothing},
+        {CatalogueFile, "ComingSoon", "Weekly", 9, "'stories/later/story.yaml' is missing", Nothing},
+        {StoryFile, "hairData: bob", "hairData: mop", 1, "no hair 'mop'", TheStory},
+        {StoryFile, "art/body.png", "../body.png", 3, "outside the content folder", Nothing},
+        {StoryFile, "Sad:", "Glum:", 3, "unknown key 'Glum'", Nothing},
+        {StoryFile, "race: White", "race: Latinos", 4, "duplicate race 'Latinos'", Nothing},
+        {StoryFile, "price: 20", "price: 20, price: 2", 9, "duplicate key 'price'", Nothing},
+        {StoryFile, "  - {id: two, scenes: [deck]}\n", "", 13, "'two' is released in the catalogue", TheStory},
+        {StoryFile, "[deck]}", "[]}", 15, "has no scenes", TheStory},
+        {StoryFile, "[deck]}", "[deck, hold]}", 15, "'stories/ferry/two/hold.yaml' is missing", TheStory},
+        {StoryFile, "[deck]}", "[../one/cabin]}", 15, "can't be the name of a file", TheStory},
+        {StoryFile, "[deck]}", "[deck]}\n  - {id: three, scenes: [draft]}", 16, "draft.yaml' is missing", Nothing},
+        {StoryFile, "[deck]}", "[deck]}\n  - {id: four}", 16, "'four' is not in the catalogue", Nothing},
+        {StoryFile, "  - {id: two", "  - {id: three}\n  - {id: two", 16, "'two' comes before 'three'", Nothing},
+        {QuayFile, "type: Initial", "type: RateUs", 1, "no Initial node", TheStory},
+        {QuayFile, "type: Initial", "type: Initial, output: null", 2, "not connected", TheStory},
+        {QuayFile, "id: fog, ", "", 3, "'id' is missing", TheStory},
+        {QuayFile, "type: Context", "type: Prose", 3, "unknown type 'Prose'", TheStory},
+        {QuayFile, "message: Fog.", "message: [Fog]", 3, "'message' must be a text", TheStory},
+        {QuayFile, "id: greet", "id: fog", 4, "duplicate node id 'fog'", Nothing},
+        {QuayFile, "characterData: mara", "characterData: \"ma\\nra\"", 4, "no character 'ma ra'", TheStory},
+        {QuayFile, "Data: mara", "Data: mara, emotion: Sad", 4, "'Mara' has no picture for the emotion Sad", Nothing},
+        {QuayFile, ", customNameData: player", "", 4, "'customNameData' is missing", Nothing},
+        {QuayFile, "output: dress", "output: dres", 9, "no node 'dres'", TheStory},
+        {QuayFile, "{output: null}", "{}, {}, {}, {}", 9, "6 answers, but the list has only 5 rows", Nothing},
+        {QuayFile, "isThought: true", "emotion: Sad", 10, "race 'fair' has no picture", Nothing},
+        {QuayFile, "isThought: true", "isThought: perhaps", 10, "true or false", TheStory},
+        {QuayFile, "output: leave", "output: start", 10, "never played", TheStory},
+        {QuayFile, "[gown]", "[], includePlayerClothes: false", 11, "no clothes to choose", TheStory},
+        {QuayFile, "0.5", "nan", 12, "'delay' must be a number of seconds", TheStory},
+        {QuayFile, "0.5", "1e30", 12, "'delay' must be a number of seconds", TheStory},
+        {QuayFile, "0.5", "0, output: pause", 12, "loop of nodes none of which waits", TheStory},
+        {QuayFile, "Graph: cabin", "Graph: deck", 13, "no scene 'deck' in this chapter", TheStory},
+        {CabinFile, "Context", "Interactive", 3, "no answers", TheStory},
+        {CabinFile, "Context", "MoveCamera, endPosition: 2", 3, "from 0 to 1", Nothing},
+        {CabinFile, "Context", "ShowFullScreenImage, bgColor: red", 3, "#RRGGBB", TheStory},
+        {CabinFile, "Context", "NextScene, nextSceneGraph: cabin", 3, "none of which waits", TheStory},
+    };
+    for (const Slip& slip : slips) {
+        SCOPED_TRACE(slip.file + ": " + slip.to);
+        const FerryFolder folder;
+        folder.Replace(slip.file, slip.from, slip.to);
+
+        const auto lines = CheckContent(folder.Path());
+        const std::string place = slip.file + ":" + std::to_string(slip.line) + ": ";
+        EXPECT_THAT(lines, ElementsAre(AllOf(StartsWith(place), HasSubstr(slip.words))));
+        EXPECT_EQ(CostOf(folder, lines), slip.costs);
+    }
+}
+
+TEST(CheckContent, GoesOnAfterAMistakeAndSeesStoriesThatAreNotListed) {
+    const FerryFolder folder;
+    std::filesystem::remove(folder.Path() / SettingsFile);
+    folder.Write("stories/draft/story.yaml", "");
+    folder.Write(StoryFile, "chapters: []");
+
+    EXPECT_THAT(CheckContent(folder.Path()),
+                ElementsAre("settings.yaml:1: the file 'settings.yaml' is missing",
+                            "stories/draft/story.yaml:1: the story 'draft' is not in the catalogue",
+                            "stories/ferry/story.yaml:1: the story has no chapters"));
+    EXPECT_THROW(std::ignore = LoadContent(folder.Path() / "nowhere"), ContentError);
+}
+
+TEST(CheckContent, HostileYamlIsAMistakeLikeAnyOther) {
+    std::string bomb = "a0: &a0 [x, x]\n";
+    for (int n = 1; n < 64; ++n) bomb += fmt::format("a{0}: &a{0} [*a{1}, *a{1}]\n", n, n - 1);
+
+    for (const std::string& text : {std::string(20'000, '['), bomb, std::string("nodes: &n [*n]"), std::string(",")}) {
+        const FerryFolder folder;
+        folder.Write(CabinFile, text);
+        EXPECT_THAT(CheckContent(folder.Path()), ElementsAre(HasSubstr("bad YAML"))) << text.substr(0, 20);
+    }
+}
+
+TEST(CheckContent, NothingOutsideTheFolderIsOpened) {
+    const FerryFolder folder;
+    const FerryFolder elsewhere;
+    std::filesystem::create_directory_symlink(elsewhere.Path(), folder.Path() / "link");
+    ASSERT_EQ(mkfifo((folder.Path() / "pipe").c_str(), 0600), 0);
+
+    for (const std::string& path : {std::string("link/art/quay.png"), std::string("gone/../link/art/quay.png"),
+                                    elsewhere.Picture("quay"), std::string("pipe")}) {
+        folder.Write(CatalogueFile, "stories: [{id: ferry, chapters: [{id: one}], posterLarge: " + path + "}]");
+        EXPECT_FALSE(LoadContent(folder.Path()).gallery.GetStoryDetails("ferry")->PosterLarge()) << path;
+    }
+
+    std::filesystem::remove(folder.Path() / CabinFile);
+    std::filesystem::create_symlink(elsewhere.Path() / CabinFile, folder.Path() / CabinFile);
+    EXPECT_THAT(CheckContent(folder.Path()), Contains(HasSubstr("cabin.yaml' lies outside the content folder")));
+}
+
+}  // namespace
+}  // namespace dogear
