@@ -155,7 +155,7 @@ TEST_F(LoadedContent, LookUpsAreTolerantAndSayWhatTheyMissed) {
 
 /// Every kind of view at once; it writes down what it is given.
 struct AnyView final : Element, IContextView, IDialogView, IPlayerDialogView, IInteractiveView, IFullScreenImageView {
-    using Element::Element;
+    explicit AnyView(Element& parent) : Element(parent) {}
 
     void Setup(const std::string& header, const std::string& message, ContextType type) override {
         shown.push_back(fmt::format("{} in {}: {}", header, NameOf(type), message));

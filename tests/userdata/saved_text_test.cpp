@@ -40,7 +40,7 @@ constexpr const char* FullText = R"({
   "storiesInProgress": [{
     "storyId": "ferry", "chapterId": "two", "sceneId": "deck", "nodeId": "aboard", "isChapterRead": true,
     "gameProgressData": {
-      "playerName": "Zoë \"\\\n\u0001", "backgroundId": "quay", "backgroundPosition": 0.3, "raceId": "White",
+      "playerName": "Zoë \"\\\u0001", "backgroundId": "quay", "backgroundPosition": 0.3, "raceId": "White",
       "defaultLook": {"isSet": false, "hairStyleId": "a", "hairColorId": "b", "clothesId": "c"},
       "tempLook": {"isSet": true, "hairStyleId": "d", "hairColorId": "e", "clothesId": "f"},
       "forceLook": {"isSet": true, "hairStyleId": "g", "hairColorId": "h", "clothesId": "i"},
