@@ -52,8 +52,8 @@ Element& AddPage(Element& root, std::string title, std::string subtitle) {
 Image& AddPoster(Element& parent, const Placement& where) {
     auto& window = parent.AddAt(where);
     window.SetClipsChildren(true);
-    auto& poster = window.Add<Image>(Sprite{}, ImageStyle{.fit = ImageFit::Cover, .alignment = Anchor::Top});
-    Styled::AddScrim(window, Placement::Bottom(30 * Step, {.bottom = 24 * Step}), Ink.WithAlpha(0),
+    auto& poster = window.Add<Image>(Sprite{}, ImageStyle{.fit = ImageFit::Cover});
+    Styled::AddScrim(window, Placement::Bottom(21 * Step, {.bottom = 24 * Step}), Ink.WithAlpha(0),
                      Ink.WithAlpha(0.8f));
     Styled::AddScrim(window, Placement::Bottom(24 * Step), Ink.WithAlpha(0.8f), Ink);
     return poster;

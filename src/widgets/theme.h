@@ -96,7 +96,7 @@ inline constexpr PanelStyle PopupPanel{.color = Color::Rgb(0x2C2444),
 inline constexpr PanelStyle PaperPanel{.color = Paper, .radius = Radius, .shadow = SoftShadow};
 /// A dark pill that keeps what is on it readable over any picture.
 inline constexpr PanelStyle GlassPanel{
-    .color = Ink.WithAlpha(0.72f), .radius = PillRadius, .borderColor = Hairline, .borderWidth = 2};
+    .color = Ink.WithAlpha(0.8f), .radius = PillRadius, .borderColor = Hairline, .borderWidth = 2};
 
 inline constexpr PanelStyle MainButtonPanel{.color = Coral,
                                             .endColor = Color::Rgb(0xBC2C4A),

@@ -27,7 +27,7 @@ BonusTableCell::Tree BonusTableCell::Build(Panel& root, Sprite picture) {
     root.SetLayoutHints({.height = PictureSize + 6 * Step});
     root.AddAt<Image>(Placement::At(Anchor::Left, {PictureSize, PictureSize}, {3 * Step, 0}), std::move(picture));
     auto& title = root.AddAt<Label>(Placement::At(Anchor::TopLeft, {30 * Step, 10 * Step}, {TextLeft, -4 * Step}), "",
-                                    Shrinking(Sized(HeadingText, 48)));
+                                    Aligned(Shrinking(Sized(ControlText, 44)), Anchor::TopLeft));
     const auto reward = AddPriceRow(root, {});
     reward.root.Place(Placement::At(Anchor::BottomLeft, {}, {TextLeft, 4 * Step}));
 

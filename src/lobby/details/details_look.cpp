@@ -15,7 +15,7 @@ namespace {
 
 constexpr float CardHeight = 31 * Step;
 /// The neighbouring cards show in this much of each side.
-constexpr float CardInset = 7 * Step;
+constexpr float CardInset = 6 * Step;
 
 Element& AddSection(Element& column, float sides) {
     auto& section = column.Add();
@@ -67,7 +67,7 @@ StoryDetailsScreen::Tree StoryDetailsScreen::Build(Element& root) {
     column.SetLayout(StackLayout::Column(3 * Step));
     auto& art = column.Add();
     art.SetLayoutHints({.flex = 1});
-    auto& poster = AddPoster(art, Placement::Fill({.bottom = -14 * Step}));
+    auto& poster = AddPoster(art, Placement::Fill({.bottom = -5 * Step}));
     auto& titleIcon = AddTitleIcon(art);
 
     const auto heading = AddHeading(column);

@@ -18,7 +18,6 @@ using namespace Theme;
 namespace {
 
 constexpr float PosterAspect = 3.f / 4;
-constexpr float CaptionHeight = 11 * Step;
 
 Element& AddBookmarkPlaceholder(Element& parent) {
     auto& message = parent.AddAt(Placement::Top(0, {2 * Margin, 2 * Margin, Margin, 0}));
@@ -34,7 +33,7 @@ Element& AddBookmarkPlaceholder(Element& parent) {
 
 GalleryScreen::Tree GalleryScreen::Build(Element& root, const LobbyServices& services) {
     const float screenHeight = root.GetCanvas().Size().y;
-    const float cardHeight = std::clamp(0.68f * screenHeight, 1260.f, 1560.f);
+    const float cardHeight = std::clamp(0.68f * screenHeight, 1380.f, 1620.f);
 
     auto& scrollView = root.Add<ScrollView>(Axis::Vertical);
     auto& column = scrollView.Content();
@@ -43,14 +42,14 @@ GalleryScreen::Tree GalleryScreen::Build(Element& root, const LobbyServices& ser
     auto& filters = column.Add<GalleryFilterController>();
     auto& list = column.Add<GalleryItemsPlaceholderController>(services.galleryContentData, services.userDataService);
     // Room for a short list to be scrolled to, so that the filters stay under the finger that chose one.
-    list.SetLayoutHints({.minHeight = screenHeight / 2});
+    list.SetLayoutHints({.minHeight = 0.4f * screenHeight});
 
     AddHeaderScrim(root);
     return {scrollView, card, filters, list, AddBookmarkPlaceholder(list), AddHeaderCover(root)};
 }
 
 GalleryStoryPreview::Tree GalleryStoryPreview::Build(Element& root) {
-    auto& poster = AddPoster(root, Placement::Fill());
+    auto& poster = AddPoster(root, Placement::Fill({.bottom = 13 * Step}));
 
     auto& column = root.AddAt(Placement::Bottom(0, {Margin, Margin, 0, 3 * Step}));
     column.SetLayout(StackLayout::Column());
@@ -86,30 +85,26 @@ GalleryFilterToggleSwitch::Tree GalleryFilterToggleSwitch::Build(Element& root) 
 }
 
 GalleryItemsPlaceholderController::Tree GalleryItemsPlaceholderController::Build(Element& root) {
-    constexpr float Gap = 3 * Step;
-    constexpr float CellWidth = (Canvas::Width - 2 * Margin - Gap) / 2;
-
+    constexpr GridLayout Grid{.columns = 2, .spacing = {3 * Step, 3 * Step}, .padding = {Margin, Margin, Step, Margin}};
     root.SetLayout(StackLayout::Column());
-    const GridLayout grid{.columns = 2, .spacing = {Gap, Step}, .padding = {Margin, Margin, Step, Step}};
-    return {root.Add<GridCellFitter>(grid, CellWidth / (CellWidth / PosterAspect + CaptionHeight))};
+    return {root.Add<GridCellFitter>(Grid, PosterAspect)};
 }
 
 StoryDetailsGalleryListItem::Tree StoryDetailsGalleryListItem::Build(Element& root) {
-    auto& button = root.Add<Button>("actionButton");
-    auto& frame = button.AddAt<Panel>(Placement::Fill({.bottom = CaptionHeight}), CardPanel);
-    auto& poster = frame.Add<Image>(Sprite{}, ImageStyle{.fit = ImageFit::Cover, .radius = Radius});
-    frame.Add<Panel>(PanelStyle{.radius = Radius, .borderColor = Hairline, .borderWidth = 2});
+    auto& button = root.Add<Button>("actionButton", CardPanel);
+    auto& poster = button.Add<Image>(Sprite{}, ImageStyle{.fit = ImageFit::Cover, .radius = Radius});
+    button.AddAt<Panel>(Placement::Bottom(27 * Step),
+                        PanelStyle{.color = Card.WithAlpha(0), .endColor = Card, .radius = Radius});
+    button.Add<Panel>(PanelStyle{.radius = Radius, .borderColor = Hairline, .borderWidth = 2});
 
-    auto& comingSoon = frame.Add<Panel>(PanelStyle{.color = Ink.WithAlpha(0.35f), .radius = Radius});
-    PanelStyle badgeStyle = GlassPanel;
-    badgeStyle.radius = 2 * Step;
-    auto& badge = comingSoon.AddAt<Panel>(Placement::At(Anchor::Bottom, {240, 132}, {0, 3 * Step}), badgeStyle);
-    badge.Add<Label>("Coming\nSoon", Centered(Colored(Sized(HeadingText, 42), Gold)));
+    auto& title = button.AddAt<Label>(Placement::Bottom(9 * Step, {3 * Step, 3 * Step, 0, 5 * Step}), "",
+                                      Centered(Shrinking(Sized(HeadingText, 44))));
+    auto& progress = AddProgressBar(button);
+    progress.Place(Placement::Bottom(Step, {Margin, Margin, 0, 3 * Step}));
 
-    auto& progress = AddProgressBar(frame);
-    progress.Place(Placement::Bottom(Step, Insets::All(3 * Step)));
-    auto& title = button.AddAt<Label>(Placement::Bottom(CaptionHeight - 3 * Step, {6, 6, 0, 1.5f * Step}), "",
-                                      Shrinking(Sized(HeadingText, 40)));
+    auto& comingSoon = button.AddAt<Panel>(Placement::At(Anchor::TopLeft, {15 * Step, 9 * Step}, {2 * Step, -2 * Step}),
+                                           PanelStyle{.color = GlassPanel.color, .radius = 1.5f * Step});
+    comingSoon.Add<Label>("Coming\nSoon", Centered(Colored(Sized(HeadingText, 36), Gold)));
     return {button, poster, title, comingSoon, progress};
 }
 
