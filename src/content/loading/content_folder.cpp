@@ -12,7 +12,9 @@ ContentFolder::ContentFolder(const fs::path& folder) {
 }
 
 ContentFolder::Entry ContentFolder::Find(const std::string& relativePath) const {
-    if (root.empty() || relativePath.find('\0') != std::string::npos) return {Status::Missing};
+    constexpr size_t MaxPathLength = 4096;
+    const bool isPath = relativePath.size() <= MaxPathLength && relativePath.find('\0') == std::string::npos;
+    if (root.empty() || !isPath) return {Status::Missing};
     if (fs::path(relativePath).is_absolute()) return {Status::Outside};
 
     // Without its ".." steps first: behind a missing folder, they could hide a link from being resolved.
