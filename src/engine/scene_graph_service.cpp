@@ -12,35 +12,47 @@ Found& Require(Found* found, const std::string& what, const StoryProgressData& p
     return *found;
 }
 
-void OpenChapter(const ChapterData& chapter, StoryProgressData& progress) {
-    progress.SetCurrentChapterRead(false);
-    progress.SetChapterId(chapter.Id());
-    progress.SetSceneId({});
-    progress.SetNodeId({});
-    progress.ResetChapterLevelNumber();
+/// Where play goes on.
+struct Place {
+    const ChapterData& chapter;
+    bool opensChapter;  ///< The saved chapter was read, and this is the one after it.
+    const SceneGraph& scene;
+    BaseNode& node;
+};
+
+const SceneGraph& GetSceneGraph(const ChapterData& chapter, const std::string& sceneId,
+                                const StoryProgressData& progress) {
+    const SceneGraph* saved = sceneId.empty() ? nullptr : chapter.GetSceneGraph(sceneId);
+    return Require(saved ? saved : chapter.GetFirstScene(), "scene", progress);
 }
 
-const ChapterData& GetChapterData(const StoryData& story, StoryProgressData& progress) {
-    if (progress.GetChapterId().empty()) progress.SetChapterId(story.GetFirstChapter().Id());
-    if (progress.GetCurrentChapterRead()) {
-        if (const auto* next = story.GetNextChapter(progress.GetChapterId())) OpenChapter(*next, progress);
-    }
-    return Require(story.GetChapter(progress.GetChapterId()), "chapter", progress);
-}
-
-const SceneGraph& GetSceneGraph(const ChapterData& chapter, StoryProgressData& progress) {
-    const SceneGraph& first = Require(chapter.GetFirstScene(), "scene", progress);
-    if (progress.GetSceneId().empty()) progress.SetSceneId(first.Id());
-    const SceneGraph* saved = chapter.GetSceneGraph(progress.GetSceneId());
-    return saved ? *saved : first;
-}
-
-BaseNode& GetNode(const SceneGraph& scene, StoryProgressData& progress) {
-    const auto root = [&]() -> BaseNode& { return Require(scene.GetRootNode(), "root node", progress); };
-    if (progress.GetNodeId().empty()) progress.SetNodeId(root().Id());
-    BaseNode* saved = scene.GetNode(progress.GetNodeId());
+BaseNode& GetNode(const SceneGraph& scene, const std::string& nodeId, const StoryProgressData& progress) {
+    BaseNode* saved = nodeId.empty() ? nullptr : scene.GetNode(nodeId);
     // An edited story may have given a saved id to its `InitialNode`, which can't be played.
-    return saved && !dynamic_cast<InitialNode*>(saved) ? *saved : root();
+    if (saved && !dynamic_cast<InitialNode*>(saved)) return *saved;
+    return Require(scene.GetRootNode(), "root node", progress);
+}
+
+Place Resolve(const StoryData& story, const StoryProgressData& progress) {
+    const std::string& chapterId =
+        progress.GetChapterId().empty() ? story.GetFirstChapter().Id() : progress.GetChapterId();
+    const ChapterData* next = progress.GetCurrentChapterRead() ? story.GetNextChapter(chapterId) : nullptr;
+    const ChapterData& chapter = Require(next ? next : story.GetChapter(chapterId), "chapter", progress);
+    const SceneGraph& scene = GetSceneGraph(chapter, next ? "" : progress.GetSceneId(), progress);
+    return {chapter, next != nullptr, scene, GetNode(scene, next ? "" : progress.GetNodeId(), progress)};
+}
+
+void Save(const Place& place, StoryProgressData& progress) {
+    if (place.opensChapter) {
+        progress.SetCurrentChapterRead(false);
+        progress.SetChapterId(place.chapter.Id());
+        progress.SetSceneId({});
+        progress.SetNodeId({});
+        progress.ResetChapterLevelNumber();
+    }
+    if (progress.GetChapterId().empty()) progress.SetChapterId(place.chapter.Id());
+    if (progress.GetSceneId().empty()) progress.SetSceneId(place.scene.Id());
+    if (progress.GetNodeId().empty()) progress.SetNodeId(place.node.Id());
 }
 
 }  // namespace
@@ -48,8 +60,9 @@ BaseNode& GetNode(const SceneGraph& scene, StoryProgressData& progress) {
 void SceneGraphService::Load() {
     currentBaseNode = nullptr;
     StoryProgressData& progress = userDataService.ActiveProgress();
-    const StoryData& story = storiesContainer.RequireStory(progress.GetStoryId());
-    currentBaseNode = &GetNode(GetSceneGraph(GetChapterData(story, progress), progress), progress);
+    const Place place = Resolve(storiesContainer.RequireStory(progress.GetStoryId()), progress);
+    Save(place, progress);
+    currentBaseNode = &place.node;
 }
 
 void SceneGraphService::MarkCurrentChapterAsRead() {

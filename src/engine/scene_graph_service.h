@@ -12,7 +12,7 @@ public:
         : userDataService(userDataService), storiesContainer(storiesContainer) {}
 
     /// Moves on from a chapter that is read, and fills in and saves the ids that are empty. An unknown scene or node
-    /// gives way to the first one. Throws, leaving no current node, if there is nothing to play.
+    /// gives way to the first one. If there is nothing to play it throws, and leaves the saved place as it was.
     void Load();
 
     [[nodiscard]] BaseNode* GetCurrentNode() const { return currentBaseNode; }

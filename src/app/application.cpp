@@ -1,0 +1,40 @@
+#include "app/application.h"
+
+#include "app/overlay/debug_gui.h"
+#include "app/scenes.h"
+#include "services/scenes/scene_names.h"
+
+namespace dogear {
+
+Installation::Installation(const Options& options)
+    : options(options),
+      content(LoadContent(options.contentFolder)),
+      dataFolder(options.dataFolder.empty() ? DataFolder::DefaultPath() : options.dataFolder),
+      preferences(dataFolder.PreferencesPath()) {}
+
+Application::Application(Installation& installation, const IClock& clock, IDisplay& display, IKeyboard& keyboard,
+                         Desktop desktop)
+    : runtime(clock, display, keyboard, installation.preferences, installation.options.assetsFolder),
+      standIns(installation.dataFolder.Path(), clock, runtime, std::move(desktop)),
+      services(runtime, standIns.AsDevice(installation.options.platform, installation.preferences),
+               installation.content) {
+    SceneManager& scenes = runtime.Scenes();
+    scenes.Register(SceneNames::LaunchScene, [this] { return MakeLaunchScene(services); });
+    scenes.Register(SceneNames::LoadingScene, [this] { return MakeLoadingScene(services); });
+    scenes.Register(SceneNames::GameScene, [this] { return MakeGameScene(services); });
+    scenes.Register(SceneNames::LobbyScene, [this] { return MakeLobbyScene(services); });
+
+    if (services.settings.build.IsDev) {
+        runtime.AddOverlay().Add<DebugGui>(services.userDataService, services.galleryContentData);
+    }
+}
+
+Application::~Application() {
+    runtime.Shutdown();
+}
+
+void Application::Start() {
+    runtime.Start(SceneNames::LaunchScene);
+}
+
+}  // namespace dogear

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "app/options.h"
+#include "app/project_services.h"
+#include "host/stand_ins/stand_ins.h"
+#include "host/storage/data_folder.h"
+#include "host/storage/file_preferences.h"
+
+namespace dogear {
+
+/// What the game reads from the disk before it shows anything. Throws, with words for the player, if it can't start.
+struct Installation {
+    explicit Installation(const Options& options);
+
+    Options options;
+    Content content;  ///< First: content that can't be used stops the start before the saved game is touched.
+    DataFolder dataFolder;
+    FilePreferences preferences;
+};
+
+/// The whole game, for one run. Its owner supplies the screen and the clock, and runs the frames.
+class Application {
+public:
+    Application(Installation& installation, const IClock& clock, IDisplay& display, IKeyboard& keyboard,
+                Desktop desktop);
+    ~Application();
+
+    /// Opens the launch scene.
+    void Start();
+
+    [[nodiscard]] Runtime& GetRuntime() { return runtime; }
+    [[nodiscard]] StandIns& GetStandIns() { return standIns; }
+    [[nodiscard]] ProjectServices& Services() { return services; }
+
+private:
+    Runtime runtime;
+    StandIns standIns;
+    ProjectServices services;
+};
+
+}  // namespace dogear

@@ -1,0 +1,78 @@
+#include "app/launch/game_launcher.h"
+
+#include <locale>
+
+#include "content/gallery_content_data.h"
+#include "content/settings/settings.h"
+#include "economy/free_key_service.h"
+#include "platform/runtime.h"
+#include "services/analytics/analytics_service.h"
+#include "services/integration_container.h"
+#include "services/notifications/local_notification_service.h"
+#include "services/real_time_service.h"
+#include "services/scenes/scene_names.h"
+#include "services/scenes/scene_router.h"
+#include "userdata/saturating_add.h"
+#include "userdata/user_data_service.h"
+
+namespace dogear {
+
+void StartStorySetter::Set() const {
+    // Content whose start story is not in its catalogue does not load.
+    const StoryDetailsData& story = *galleryContent.GetStoryDetails(buildSettings.StartStoryId);
+    userDataService.GetUserData().AddStoryProgressIfNeeded(story);
+    userDataService.SetActiveStory(story.Id());
+    userDataService.SetCurrentStory(story.Id());
+}
+
+void GameLauncher::Launch(float time, float postDelay, Utils::ProgressCallback progress) {
+    SetupApplication();
+    services.realTimeService.Start();
+    services.integrationContainer.StartIntegration();
+    LoadUserData();
+    IncrementSessionNumber();
+    services.localNotificationService.Prepare();
+    services.localNotificationService.RescheduleAllNecessaryNotifications();
+    services.freeKeyService.Prepare();
+    LogLaunchFunnel(LaunchFunnelStep::AppLoad);
+    LogLaunchFunnel(LaunchFunnelStep::IntegrationSetup);
+
+    RoutineHost& host = services.launchRoutineHelper;
+    host.StartRoutine(Utils::Timer(host, time, postDelay, std::move(progress), [this] { LoadScene(); }));
+}
+
+void GameLauncher::SetupApplication() {
+    std::locale::global(std::locale::classic());
+    services.runtime.SetTargetFrameRate(60);
+}
+
+void GameLauncher::LoadUserData() {
+    services.userDataService.LoadUserData();
+    if (!services.userDataService.GetUserData().HasAnyProgress()) services.startStorySetter.Set();
+}
+
+void GameLauncher::IncrementSessionNumber() {
+    GeneralData& general = services.userDataService.GetUserData().GetGeneralData();
+    general.SetSessionNumber(SaturatingAdd(general.SessionNumber(), 1));
+}
+
+void GameLauncher::LoadScene() {
+    UserData& userData = services.userDataService.GetUserData();
+    if (!userData.IsActiveStoryExist()) {
+        services.sceneRouter.LoadAsync(SceneNames::LobbyScene, /*isStartOnLoad=*/true, {});
+    } else if (const StoryProgressData* progress = userData.GetActiveStoryProgress()) {
+        services.sceneRouter.LoadLoadingWithActiveStory(progress->GetStoryId());
+    } else {
+        services.sceneRouter.LoadLobbyFromBrokenStory("the saved game holds no progress for it");
+    }
+    LogLaunchFunnel(LaunchFunnelStep::SceneDisplay);
+    userData.GetGeneralData().SetNextLaunch();
+}
+
+void GameLauncher::LogLaunchFunnel(const char* step) {
+    LaunchFunnelInfo info;
+    info.Step = step;
+    services.analyticsService.LogLaunchFunnel(std::move(info));
+}
+
+}  // namespace dogear

@@ -1,0 +1,51 @@
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+
+#include "app/application.h"
+#include "host/console_log.h"
+#include "host/display/window.h"
+#include "host/system_clock.h"
+
+namespace dogear {
+namespace {
+
+int Check(const Options& options) {
+    const std::vector<std::string> mistakes = CheckContent(options.contentFolder);
+    for (const std::string& mistake : mistakes) std::cout << mistake << '\n';
+    return mistakes.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+int Play(const Options& options) {
+    const Subscription console = PrintLogToConsole();
+    Installation installation(options);
+    Window window({.title = "Dogear",
+                   .size = options.size,
+                   .topInset = options.topInset,
+                   .bottomInset = options.bottomInset,
+                   .iconFile = options.assetsFolder / "launch/icon_logo_large.png"});
+    const SystemClock clock;
+    Application application(installation, clock, window, window, Desktop::Real());
+    application.Start();
+    window.Run(application.GetRuntime());
+    return EXIT_SUCCESS;
+}
+
+}  // namespace
+}  // namespace dogear
+
+int main(int argc, char** argv) try {
+    dogear::Options options;
+    bool onlyChecks = false;
+
+    CLI::App commandLine("Dogear: stories that you steer.", "dogear");
+    options.AddTo(commandLine);
+    commandLine.add_flag("--check", onlyChecks, "Print every mistake in the stories, and open no window");
+    commandLine.footer("Without --data, the saved game is in $XDG_DATA_HOME/dogear, or else ~/.local/share/dogear.");
+    CLI11_PARSE(commandLine, argc, argv);
+
+    return onlyChecks ? dogear::Check(options) : dogear::Play(options);
+} catch (const std::exception& failure) {
+    std::cerr << failure.what() << '\n';
+    return EXIT_FAILURE;
+}

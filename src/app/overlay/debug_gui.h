@@ -1,0 +1,53 @@
+#pragma once
+
+#include <deque>
+#include <string>
+
+#include "platform/core/log.h"
+#include "platform/ui/input_field.h"
+
+namespace dogear {
+
+class GalleryContentData;
+class UserDataService;
+
+/// The overlay of a developer build: the latest log lines, and a form that moves the saved place in a story.
+/// A four-finger tap, or F12, shows and hides it.
+class DebugGui final : public Element {
+public:
+    static constexpr const char* Tag = "DebugGui";
+
+    DebugGui(Element& parent, UserDataService& userDataService, const GalleryContentData& galleryContentData);
+
+    void ToggleActive();
+
+private:
+    static constexpr size_t ConsoleLines = 12;
+
+    struct Tree {
+        Element& form;
+        InputField& storyId;
+        InputField& chapterId;
+        InputField& sceneId;
+        Button& applyButton;
+        Element& consolePanelGroup;
+        Label& consoleLabel;
+    };
+    static Tree Build(Element& root);
+    /// The markup of one line of the console.
+    static std::string ConsoleLine(LogLevel level, const std::string& text);
+
+    void SetShown(bool value);
+    void AppleStorySettings();
+    void AddToConsole(LogLevel level, const std::string& text);
+    void UpdateConsole();
+
+    Tree ui;
+    UserDataService& userDataService;
+    const GalleryContentData& galleryContentData;
+    bool isShown = false;
+    std::deque<std::string> lines;
+    Subscription logSubscription;
+};
+
+}  // namespace dogear

@@ -1,0 +1,73 @@
+#include "engine/game_state_machine.h"
+
+#include "engine/class_name.h"
+#include "engine/game_exit_service.h"
+#include "engine/scene_graph_service.h"
+#include "engine/state_factory.h"
+#include "engine/states/state_extensions.h"
+#include "platform/core/log.h"
+
+namespace dogear {
+
+GameStateMachine::GameStateMachine(Scope& scope, SceneGraphService& sceneGraphService, StateFactory& stateFactory,
+                                   GameExitService& gameExitService, GameUiServiceLocator& views)
+    : scope(scope),
+      sceneGraphService(sceneGraphService),
+      stateFactory(stateFactory),
+      gameExitService(gameExitService),
+      views(views) {
+    gameExitService.SetCancellationTokenSource(cts);
+}
+
+void GameStateMachine::Begin() {
+    SetNode(sceneGraphService.GetCurrentNode());
+}
+
+void GameStateMachine::SetNode(BaseNode* node) {
+    if (!node) return;
+    sceneGraphService.SetCurrentNode(node);
+    if (auto state = stateFactory.Create(*node)) {
+        SetState(std::move(state));
+    } else {
+        Log::Error("GameStateMachine: SetNode: There is no state for node '{}'", ClassName(typeid(*node)));
+    }
+}
+
+void GameStateMachine::SetState(std::shared_ptr<BaseState> state) {
+    nextState = std::move(state);
+
+    // A state that is done within its own entry leads back here. Its successor is left to the loop that is already
+    // running, so that a run of such states takes no stack.
+    if (std::exchange(isSwitching, true)) return;
+    while (nextState) scope.Spawn(SwitchTo(std::exchange(nextState, nullptr)));
+    isSwitching = false;
+}
+
+Task GameStateMachine::SwitchTo(std::shared_ptr<BaseState> state) {
+    if (currentState) {
+        readyExitSubscription.Reset();
+        co_await StateExtensions::SafeExit(currentState, cts.Token());
+        if (cts.IsCancelled()) co_return;
+        currentState->Dispose();
+        scope.DestroyLater(std::move(currentState));
+    }
+    currentState = state;
+    readyExitSubscription = state->OnReadyExit.Subscribe([this] { CurrentState_OnReadyExit(); });
+    co_await StateExtensions::SafeEnter(state, cts.Token());
+}
+
+void GameStateMachine::CurrentState_OnReadyExit() {
+    if (cts.IsCancelled()) return;
+    if (BaseNode* next = sceneGraphService.GetNextNode()) {
+        SetNode(next);
+    } else {
+        ExitToLobby();
+    }
+}
+
+void GameStateMachine::ExitToLobby() {
+    sceneGraphService.SetUserDataReadChapter();
+    gameExitService.Exit(ExitType::Scenario);
+}
+
+}  // namespace dogear

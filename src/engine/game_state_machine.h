@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/core/scope.h"
+
+namespace dogear {
+
+class BaseNode;
+class BaseState;
+class GameExitService;
+class GameUiServiceLocator;
+class SceneGraphService;
+class StateFactory;
+
+/// Plays a chapter node by node, with one current state at a time.
+class GameStateMachine {
+public:
+    GameStateMachine(Scope& scope, SceneGraphService& sceneGraphService, StateFactory& stateFactory,
+                     GameExitService& gameExitService, GameUiServiceLocator& views);
+
+    /// Plays on from the scene-graph service's current node.
+    void Begin();
+
+private:
+    void SetNode(BaseNode* node);
+    void SetState(std::shared_ptr<BaseState> state);
+    Task SwitchTo(std::shared_ptr<BaseState> state);
+    void CurrentState_OnReadyExit();
+    void ExitToLobby();
+
+    Scope& scope;
+    SceneGraphService& sceneGraphService;
+    StateFactory& stateFactory;
+    GameExitService& gameExitService;
+    GameUiServiceLocator& views;
+
+    CancellationSource cts;  ///< Cancelled when the player is on her way to the lobby.
+    std::shared_ptr<BaseState> currentState;
+    Subscription readyExitSubscription;
+    std::shared_ptr<BaseState> nextState;
+    bool isSwitching = false;
+};
+
+}  // namespace dogear

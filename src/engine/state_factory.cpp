@@ -1,0 +1,58 @@
+#include "engine/state_factory.h"
+
+#include "engine/states/context_state.h"
+#include "engine/states/dialog_states.h"
+#include "engine/states/flow_states.h"
+#include "engine/states/prompt_states.h"
+#include "engine/states/stage_states.h"
+
+namespace dogear {
+namespace {
+
+/// Is offered states one after another, and makes the first that plays its node.
+class FirstMatch {
+public:
+    FirstMatch(const StateContext& context, BaseNode& node) : context(context), node(node) {}
+
+    template <class TState>
+    void Offer(auto&... services) {
+        if (state) return;
+        if (auto* played = dynamic_cast<typename TState::Node*>(&node)) {
+            state = std::make_shared<TState>(context, *played, services...);
+        }
+    }
+
+    std::shared_ptr<BaseState> state;
+
+private:
+    const StateContext& context;
+    BaseNode& node;
+};
+
+}  // namespace
+
+std::shared_ptr<BaseState> StateFactory::Create(BaseNode& baseNode) const {
+    const Services& s = services;
+    FirstMatch match(context, baseNode);
+
+    match.Offer<ContextState>(s.exitService);
+    match.Offer<ChangeBackgroundState>(s.background, s.cameraMover);
+    // A choice is a player's line, and that is a line, so the order of these three matters.
+    match.Offer<InteractiveState>(s.cameraMover, s.playerDataService, s.gameShopService, s.exitService);
+    match.Offer<PlayerDialogState>(s.cameraMover, s.playerDataService, s.exitService);
+    match.Offer<DialogState>(s.cameraMover, s.exitService);
+    match.Offer<DelayState>();
+    match.Offer<ResetEmotionState>();
+    match.Offer<ShowTopPanelState>();
+    match.Offer<NextSceneState>();
+    match.Offer<EnterNameState>(s.playerDataService, s.exitService);
+    match.Offer<ShowFullScreenImageState>();
+    match.Offer<WarningAdultContentState>(s.exitService);
+    match.Offer<MoveCameraState>(s.cameraMover);
+    match.Offer<RewardState>();
+    match.Offer<PresentationState>(s.galleryContentData, s.background, s.cameraMover);
+    match.Offer<RateUsState>(s.rateUsService);
+    return match.state;
+}
+
+}  // namespace dogear

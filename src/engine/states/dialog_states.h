@@ -1,0 +1,88 @@
+#pragma once
+
+#include "content/graph/view_nodes.h"
+#include "engine/states/level_state.h"
+#include "game_ui/stage/camera_mover.h"
+
+namespace dogear {
+
+class GameShopService;
+class PlayerDataService;
+
+/// A companion's line, which waits for a tap. The bubble stays up while the same character goes on speaking.
+class DialogState : public LevelState<DialogNode> {
+public:
+    DialogState(const StateContext& context, DialogNode& node, CameraMover& cameraMover, GameExitService& exitService)
+        : LevelState(context, node, exitService), cameraMover(cameraMover) {}
+
+    Task OnEnter(CancellationToken ct) override;
+
+protected:
+    [[nodiscard]] bool IsAnimationCompleted() const override;
+    void CompleteAnimation() override;
+
+    [[nodiscard]] virtual DialogView& GetDialogView() const;
+    [[nodiscard]] virtual CameraCharacterType GetCameraCharacterType() const { return CameraCharacterType::Companion; }
+    virtual Task ShowBubble(DialogView& dialogView, CancellationToken ct) {
+        return dialogView.ShowBubble(std::move(ct));
+    }
+
+private:
+    /// Null if what is on screen is no bubble.
+    [[nodiscard]] DialogView* CurrentDialogView() const;
+    [[nodiscard]] bool IsCurrentViewCharactersDataEqualsNew() const;
+    void ChangeToNodeEmotion(DialogView& dialogView);
+
+    CameraMover& cameraMover;
+};
+
+/// A line or a thought of the player character.
+class PlayerDialogState : public DialogState {
+public:
+    using Node = PlayerDialogNode;
+
+    PlayerDialogState(const StateContext& context, PlayerDialogNode& node, CameraMover& cameraMover,
+                      PlayerDataService& playerDataService, GameExitService& exitService)
+        : DialogState(context, node, cameraMover, exitService), line(node), playerDataService(playerDataService) {}
+
+    Task OnEnter(CancellationToken ct) override;
+
+protected:
+    [[nodiscard]] DialogView& GetDialogView() const override { return views.GetPlayerDialogView(); }
+    [[nodiscard]] CameraCharacterType GetCameraCharacterType() const override { return CameraCharacterType::Player; }
+
+private:
+    PlayerDialogNode& line;
+    PlayerDataService& playerDataService;
+};
+
+/// A choice: the player's bubble with the answers under it. It ends on a pick that is free or has been paid for.
+class InteractiveState final : public PlayerDialogState {
+public:
+    using Node = InteractiveNode;
+
+    InteractiveState(const StateContext& context, InteractiveNode& node, CameraMover& cameraMover,
+                     PlayerDataService& playerDataService, GameShopService& gameShopService,
+                     GameExitService& exitService)
+        : PlayerDialogState(context, node, cameraMover, playerDataService, exitService),
+          choice(node),
+          gameShopService(gameShopService) {}
+
+    Task OnEnter(CancellationToken ct) override;
+
+protected:
+    [[nodiscard]] bool IsWaitUserTapScreen() const override { return false; }
+    Task ShowView(BaseGameView& view, CancellationToken ct) override;
+    Task ShowBubble(DialogView& dialogView, CancellationToken ct) override;
+    void BeforeReadeExitActions() override;
+
+private:
+    [[nodiscard]] InteractiveView& Answers() const { return views.GetPlayerDialogView().GetInteractiveView(); }
+    void OnButtonClick(const InteractiveData& interactiveData, const CancellationToken& ct);
+
+    InteractiveNode& choice;
+    GameShopService& gameShopService;
+    const InteractiveData* selectedInteractiveData = nullptr;
+};
+
+}  // namespace dogear

@@ -1,0 +1,79 @@
+#include "engine/states/stage_states.h"
+
+#include <stdexcept>
+
+#include "content/gallery_content_data.h"
+#include "game_ui/stage/background.h"
+#include "game_ui/stage/camera_mover.h"
+
+namespace dogear {
+
+Task PresentationState::OnEnter(CancellationToken ct) {
+    co_await State::OnEnter(ct);
+    views.GetGameView().SetActiveContinueButton(false);
+    co_await ClearCurrentView(ct);
+
+    ScreenFader& fader = views.GetScreenFader();
+    fader.InstantFadeIn();
+    SetupView();
+    scope.Spawn(fader.FadeOut(node.FadeInTime, ct));
+    co_await views.GetPresentationView().Show(ct);
+    co_await scope.Delay(node.HideDelay, ct);
+
+    views.GetGameView().SetActiveContinueButton(true);
+    OnReadyExitInvoke();
+}
+
+Task PresentationState::OnExit(CancellationToken ct) {
+    co_await State::OnExit(ct);
+    views.GetPresentationView().HideNotAwaitable(ct);
+}
+
+void PresentationState::SetupView() {
+    const StoryDetailsData* story = galleryContentData.GetStoryDetails(Progress().GetStoryId());
+    if (!story) throw std::runtime_error("The story is not in the catalogue");
+    background.SetSprite(story->PosterLarge(), /*withFade=*/true);
+    cameraMover.SetPosition(CameraCenterPosition);
+
+    const int index = story->ChapterIndex(Progress().GetChapterId());
+    const StoryDetailsChapterData* chapter = story->GetChapterData(index);
+    views.GetPresentationView().Setup(index + 1, chapter ? chapter->Title() : "");
+}
+
+Task ChangeBackgroundState::OnEnter(CancellationToken ct) {
+    co_await State::OnEnter(ct);
+    co_await ClearCurrentView(ct);
+
+    ScreenFader& fader = views.GetScreenFader();
+    if (node.GetAppearingType() == AppearingType::FadeIn) {
+        fader.InstantFadeIn();
+    } else {
+        co_await fader.FadeIn(node.FadeOutTime(), ct);
+    }
+    SetStage();
+    if (node.GetAppearingType() != AppearingType::FadeOut) co_await fader.FadeOut(node.FadeInTime(), ct);
+    OnReadyExitInvoke();
+}
+
+void ChangeBackgroundState::SetStage() {
+    const BackgroundData* backdrop = node.GetBackgroundData();
+    background.SetSprite(backdrop ? backdrop->GetSprite() : Sprite(), /*withFade=*/false);
+    cameraMover.SetPosition(node.CameraStartPosition());
+    GameProgress().SetBackgroundId(backdrop ? backdrop->Id() : "");
+    GameProgress().SetBackgroundPosition(node.CameraStartPosition());
+}
+
+Task MoveCameraState::OnEnter(CancellationToken ct) {
+    co_await State::OnEnter(ct);
+    co_await ClearCurrentView(ct);
+
+    if (!node.FromCurrentPosition) cameraMover.SetPosition(node.StartPosition);
+    cameraMover.Move(node.EndPosition, node.Time, std::bind_front(&MoveCameraState::MoveCompleted, this), ct);
+}
+
+void MoveCameraState::MoveCompleted() {
+    GameProgress().SetBackgroundPosition(node.EndPosition);
+    OnReadyExitInvoke();
+}
+
+}  // namespace dogear

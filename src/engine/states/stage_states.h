@@ -1,0 +1,65 @@
+#pragma once
+
+#include "content/graph/stage_nodes.h"
+#include "engine/states/state.h"
+
+namespace dogear {
+
+class Background;
+class CameraMover;
+class GalleryContentData;
+
+/// The chapter's title card, over the story's poster. The poster stays until a node changes the backdrop.
+class PresentationState final : public State<PresentationNode> {
+public:
+    static constexpr float CameraCenterPosition = 0.5f;
+
+    PresentationState(const StateContext& context, PresentationNode& node, const GalleryContentData& galleryContentData,
+                      Background& background, CameraMover& cameraMover)
+        : State(context, node),
+          galleryContentData(galleryContentData),
+          background(background),
+          cameraMover(cameraMover) {}
+
+    Task OnEnter(CancellationToken ct) override;
+    Task OnExit(CancellationToken ct) override;
+
+private:
+    void SetupView();
+
+    const GalleryContentData& galleryContentData;
+    Background& background;
+    CameraMover& cameraMover;
+};
+
+/// Replaces the backdrop behind the fader. After a `FadeOut` the screen stays covered until a later node reveals it.
+class ChangeBackgroundState final : public State<ChangeBackgroundNode> {
+public:
+    ChangeBackgroundState(const StateContext& context, ChangeBackgroundNode& node, Background& background,
+                          CameraMover& cameraMover)
+        : State(context, node), background(background), cameraMover(cameraMover) {}
+
+    Task OnEnter(CancellationToken ct) override;
+
+private:
+    void SetStage();
+
+    Background& background;
+    CameraMover& cameraMover;
+};
+
+/// Pans across the backdrop. A tap does not shorten it.
+class MoveCameraState final : public State<MoveCameraNode> {
+public:
+    MoveCameraState(const StateContext& context, MoveCameraNode& node, CameraMover& cameraMover)
+        : State(context, node), cameraMover(cameraMover) {}
+
+    Task OnEnter(CancellationToken ct) override;
+
+private:
+    void MoveCompleted();
+
+    CameraMover& cameraMover;
+};
+
+}  // namespace dogear

@@ -1,0 +1,50 @@
+#include "engine/states/state.h"
+
+#include "services/analytics/analytics_service.h"
+#include "services/analytics/analytics_vocabulary.h"
+#include "services/analytics/level_name_helper.h"
+
+namespace dogear {
+
+Task NodeState::OnEnter(CancellationToken ct) {
+    co_await BaseState::OnEnter(ct);
+    Progress().SetNodeId(Id());
+}
+
+void NodeState::SaveNextNodeAsPlace() {
+    if (const BaseNode* next = baseNode.GetNextNode()) Progress().SetNodeId(next->Id());
+}
+
+void NodeState::LogLevelStarted() {
+    // A new story stands at 0, and its first level is 1.
+    if (!IsCreationOrWarningOrEnterName() && GetLevelNumber() == 0) Progress().IncrementLevelNumber();
+    Progress().SetAnalyticsLevelName(GetLevelName());
+
+    LevelStartInfo info;
+    info.LevelNumber = GetLevelNumber();
+    info.LevelName = GetLevelName();
+    analyticsService.LogLevelStart(std::move(info));
+}
+
+void NodeState::LogLevelFinished(const std::string& result, LevelFinishInfo levelFinishInfo) {
+    levelFinishInfo.LevelNumber = GetLevelNumber();
+    levelFinishInfo.LevelName = GetLevelName();
+    levelFinishInfo.Result = result;
+    analyticsService.LogLevelFinish(std::move(levelFinishInfo));
+
+    if (!IsCreationOrWarningOrEnterName() && result == LevelFinishResult::Next) Progress().IncrementLevelNumber();
+}
+
+bool NodeState::IsCreationOrWarningOrEnterName() const {
+    return LevelNameHelper::IsUnique(&baseNode);
+}
+
+int NodeState::GetLevelNumber() const {
+    return IsCreationOrWarningOrEnterName() ? 0 : Progress().GetLevelNumber();
+}
+
+std::string NodeState::GetLevelName() const {
+    return IsCreationOrWarningOrEnterName() ? LevelNameHelper::Name(&baseNode) : Id();
+}
+
+}  // namespace dogear

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "content/graph/base_node.h"
+#include "engine/states/base_state.h"
+#include "services/analytics/analytics_records.h"
+#include "userdata/user_data_service.h"
+
+namespace dogear {
+
+/// What `State` does whatever the type of its node: it keeps the player's place and numbers the levels.
+class NodeState : public BaseState {
+public:
+    NodeState(const StateContext& context, const BaseNode& node)
+        : BaseState(context), userDataService(context.userDataService), baseNode(node) {}
+
+    [[nodiscard]] const std::string& Id() const final { return baseNode.Id(); }
+    /// Saves the node as the player's place in the story.
+    Task OnEnter(CancellationToken ct) override;
+
+protected:
+    [[nodiscard]] StoryProgressData& Progress() const { return userDataService.ActiveProgress(); }
+    [[nodiscard]] GameProgressData& GameProgress() const { return Progress().GetGameProgressData(); }
+
+    /// For a state that has just moved money. The next state may be some frames in coming, and a game that ended
+    /// meanwhile would resume here, to pay or be paid again.
+    void SaveNextNodeAsPlace();
+
+    void LogLevelStarted();
+    /// The result "next" also moves on to the next level number.
+    void LogLevelFinished(const std::string& result, LevelFinishInfo levelFinishInfo = {});
+
+    UserDataService& userDataService;
+
+private:
+    /// Character creation, the content warning and the name entry go by a fixed name, and outside the numbering.
+    [[nodiscard]] bool IsCreationOrWarningOrEnterName() const;
+    [[nodiscard]] int GetLevelNumber() const;
+    [[nodiscard]] std::string GetLevelName() const;
+
+    const BaseNode& baseNode;
+};
+
+/// The base of the state that plays a node of type `TNode`.
+template <class TNode>
+class State : public NodeState {
+public:
+    using Node = TNode;
+
+    State(const StateContext& context, TNode& node) : NodeState(context, node), node(node) {}
+
+protected:
+    TNode& node;
+};
+
+}  // namespace dogear

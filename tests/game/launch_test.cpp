@@ -1,0 +1,90 @@
+#include "support/game.h"
+
+namespace dogear {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+std::vector<std::string> FunnelOf(const Game& game) {
+    std::vector<std::string> steps;
+    for (const auto& step : game.Analytics("technical")) {
+        steps.push_back(step["step_name"].get<std::string>() + (step["first_start"] ? " first" : ""));
+    }
+    return steps;
+}
+
+TEST(Launch, ANewPlayerGoesStraightIntoTheStartStory) {
+    Game game{Story({Line("Fog")})};
+    EXPECT_EQ(game.SceneName(), "GameScene");
+    EXPECT_TRUE(game.Shows("Fog"));
+    EXPECT_THAT(FunnelOf(game), ElementsAre("01_application_load first", "02_integration_complete first",
+                                            "03_main_screen_display first"));
+    EXPECT_EQ(game.Saved().GetGeneralData().SessionNumber(), 1);
+}
+
+TEST(Launch, TheBarsTakeTheirTimeOnTheWayBackIntoAStory) {
+    Game game{Story({Line("Fog")})};
+    game.TakeEvents();
+    game.Restart();
+    game.Wait(2.55);
+    EXPECT_EQ(game.SceneName(), "LaunchScene");
+    game.Wait(0.05 + Pilot::FrameSeconds);
+    EXPECT_TRUE(game.Shows("Loading 0%"));
+    EXPECT_THAT(game.Pictures(), ElementsAre("ferry.png", "ferry-title.png"));
+    game.Wait(0.8);
+    EXPECT_TRUE(game.Shows("Loading 50%"));
+    game.Wait(0.95);
+    EXPECT_TRUE(game.Shows("Loading 100%"));
+    game.Wait(0.1);
+    EXPECT_EQ(game.SceneName(), "GameScene");
+    EXPECT_THAT(FunnelOf(game),
+                ElementsAre("01_application_load", "02_integration_complete", "03_main_screen_display"));
+    EXPECT_EQ(game.Saved().GetGeneralData().SessionNumber(), 2);
+}
+
+TEST(Launch, APlayerWhoLeftHerStoryComesBackToTheLobby) {
+    Game game{Story({Line("Fog")})};
+    game.LeaveToLobby();
+    game.Relaunch();
+    EXPECT_EQ(game.SceneName(), "LobbyScene");
+}
+
+TEST(Launch, OffThePhoneAnalyticsGoOnlyToTheLog) {
+    const Game game{Story({Line("Fog")}), {}, {.game = {.platform = PlatformIdentity::Desktop}}};
+    EXPECT_THAT(game.Analytics("technical"), IsEmpty());
+    EXPECT_THAT(game.Logged("warning"), Contains(HasSubstr("eventName 'level_start', json '")));
+}
+
+TEST(Launch, AnActiveStoryThatCannotBePlayedLeadsToTheLobbyWithItsProgressUntouched) {
+    const std::map<std::string, std::function<void(Game&)>> mishaps{
+        {"broken", [](Game& game) { game.content.folder->Write("stories/ferry/ch1/main.yaml", "nodes: [oops"); }},
+        {"chapter gone", [](Game& game) { game.Progress().SetChapterId("gone"); }},
+        {"next chapter unwritten", [](Game& game) { game.Progress().SetCurrentChapterRead(true); }},
+        {"no progress", [](Game& game) { game.Saved().SetActiveStoryId("stranger"); }},
+        {"removed",
+         [](Game& game) {
+             game.content.folder->Write("settings.yaml", "startStoryId: letters");
+             game.content.folder->Write("catalogue.yaml", "stories: [{id: letters, chapters: [{id: ch1}]}]");
+         }},
+    };
+    for (const auto& [name, mishap] : mishaps) {
+        SCOPED_TRACE(name);
+        Game game{Chapters({{.nodes = {Line("Fog"), Line("Rain")}}, {.isReleased = false}})};
+        game.Continue();
+        mishap(game);
+        const std::string place = game.Progress().ToString();
+
+        game.Relaunch();
+        EXPECT_EQ(game.SceneName(), "LobbyScene");
+        EXPECT_TRUE(game.CanTap("actionButton"));
+        EXPECT_THAT(game.TakeErrors(), Contains(HasSubstr("Can't open the active story")));
+        EXPECT_FALSE(game.Saved().IsActiveStoryExist());
+        EXPECT_EQ(game.Progress().ToString(), place);
+    }
+}
+
+}  // namespace
+}  // namespace dogear

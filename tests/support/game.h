@@ -1,0 +1,62 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "pilot/pilot.h"
+#include "support/test_content.h"
+
+namespace dogear {
+
+struct Wallet {
+    int keys = 2;
+    int diamonds = 65;
+};
+
+/// The whole game in the hands of a patient player, who lets the screen come to rest after all that she does.
+///
+/// It begins as a new player's does: through the launch and the loading screen, on the start story's first wait.
+/// The pilot's own actions (`TryTap`, `Wait`, `Restart`) are there for the impatient. An error in the log fails the
+/// test, unless the test takes it with `TakeErrors`.
+class Game : public Pilot {
+public:
+    explicit Game(TestContent content, Wallet wallet = {}, PilotOptions options = {});
+    ~Game();
+
+    /// Fails the test if nothing reachable has that name or label.
+    void Tap(std::string_view target);
+    /// Taps the screen to go on.
+    void Continue(int times = 1);
+    /// Opens the top bar, and taps one of its buttons.
+    void TapInTopBar(std::string_view target);
+    void LeaveToLobby() { TapInTopBar("backButton"); }
+    /// Quits, launches again that much later, and waits for the story or the lobby.
+    void Relaunch(double seconds = 0);
+
+    /// Whether a label reads exactly so.
+    [[nodiscard]] testing::AssertionResult Shows(std::string_view text);
+    [[nodiscard]] testing::AssertionResult CanTap(std::string_view target);
+    /// The file names of the pictures that are active and not transparent, in drawing order.
+    [[nodiscard]] std::vector<std::string> Pictures();
+
+    [[nodiscard]] UserData& Saved() { return Services().userDataService.GetUserData(); }
+    [[nodiscard]] StoryProgressData& Progress(std::string_view storyId = "ferry");
+    [[nodiscard]] int Keys() { return Saved().GetWalledData().GetKeys(); }
+    [[nodiscard]] int Diamonds() { return Saved().GetWalledData().GetDiamonds(); }
+
+    /// The data of the analytics events of that name, since the launch or the last `TakeEvents`.
+    [[nodiscard]] std::vector<nlohmann::json> Analytics(std::string_view name) const;
+    /// Likewise, the texts of the log lines of a level: "info", "warning" or "error".
+    [[nodiscard]] std::vector<std::string> Logged(std::string_view level) const;
+    std::vector<std::string> TakeErrors() { return std::exchange(errors, {}); }
+
+    const TestContent content;
+
+private:
+    void PassLaunch();
+    [[nodiscard]] std::string DescribeScreen();
+
+    std::vector<std::string> errors = Logged("error");
+    Subscription errorSubscription;
+};
+
+}  // namespace dogear
