@@ -40,6 +40,12 @@ void LobbyController::OnFirstFrame() {
         DisplayStoryDetails(*playedStory, false);
     }
     sceneRouter.SetPlayedStoryId({});
+
+    if (sceneRouter.StoryFailedToOpen()) {
+        sceneRouter.SetStoryFailedToOpen(false);
+        DisplayAlert(Illustrations::TornPage, "A page is missing",
+                     "The story couldn't be opened. Your place in it has been kept.");
+    }
 }
 
 void LobbyController::DisplayStoryDetails(const StoryDetailsData& storyDetails, bool animated) {
