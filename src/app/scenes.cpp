@@ -15,6 +15,7 @@
 #include "lobby/lobby_scene.h"
 #include "userdata/inventory_service.h"
 #include "userdata/player_data_service.h"
+#include "wardrobe/dressing_services.h"
 
 namespace dogear {
 namespace {
@@ -75,6 +76,7 @@ private:
     InventoryService inventoryService{userDataService, stories};
     GameShopService gameShopService{inventoryService, project.GetBonusService(), project.analyticsService,
                                     project.shopService};
+    DressingServices dressing{screen, userDataService, playerDataService, gameShopService, project.analyticsService};
     GameExitService exitService{
         views,        userDataService,  project.GetBonusService(), project.sceneRouter, project.galleryContentData,
         stateMachine, sceneGraphService};
@@ -84,10 +86,13 @@ private:
                                .scope = GetScope()},
                               {
                                   .galleryContentData = project.galleryContentData,
+                                  .storiesContainer = stories,
                                   .rateUsService = project.rateUsService,
                                   .background = screen.GetBackground(),
                                   .cameraMover = screen.GetCameraMover(),
                                   .playerDataService = playerDataService,
+                                  .inventoryService = inventoryService,
+                                  .dressing = dressing,
                                   .gameShopService = gameShopService,
                                   .exitService = exitService,
                               }};

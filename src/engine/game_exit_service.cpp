@@ -6,6 +6,7 @@
 #include "engine/scene_graph_service.h"
 #include "game_ui/game_ui_service_locator.h"
 #include "services/scenes/scene_router.h"
+#include "wardrobe/views/dressing_views.h"
 
 namespace dogear {
 
@@ -26,6 +27,8 @@ void GameExitService::Prepare() {
 
     const auto exitUserAction = [this] { Exit(ExitType::UserAction); };
     subscriptions += views.GetGameView().OnBackButtonClicked.Subscribe(exitUserAction);
+    subscriptions += views.GetFullDressingView()->OnCrossButtonClicked.Subscribe(exitUserAction);
+    subscriptions += views.GetDressingView()->OnCrossButtonClicked.Subscribe(exitUserAction);
 }
 
 void GameExitService::Exit(ExitType type) {

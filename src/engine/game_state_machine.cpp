@@ -4,6 +4,7 @@
 #include "engine/game_exit_service.h"
 #include "engine/scene_graph_service.h"
 #include "engine/state_factory.h"
+#include "engine/states/dressing_states.h"
 #include "engine/states/state_extensions.h"
 #include "platform/core/log.h"
 
@@ -17,6 +18,7 @@ GameStateMachine::GameStateMachine(Scope& scope, SceneGraphService& sceneGraphSe
       gameExitService(gameExitService),
       views(views) {
     gameExitService.SetCancellationTokenSource(cts);
+    scope.Listen(views.GetGameView().OnWardrobeButtonClicked, [this] { GameView_OnWardrobeButtonClicked(); });
 }
 
 void GameStateMachine::Begin() {
@@ -68,6 +70,12 @@ void GameStateMachine::CurrentState_OnReadyExit() {
 void GameStateMachine::ExitToLobby() {
     sceneGraphService.SetUserDataReadChapter();
     gameExitService.Exit(ExitType::Scenario);
+}
+
+void GameStateMachine::GameView_OnWardrobeButtonClicked() {
+    if (cts.IsCancelled() || (wardrobeState && wardrobeState->IsOpen())) return;
+    wardrobeState = stateFactory.CreateWardrobeState(*sceneGraphService.GetCurrentNode());
+    StateExtensions::SafeEnterNotAwaitable(scope, wardrobeState, cts.Token());
 }
 
 }  // namespace dogear

@@ -12,6 +12,7 @@ class GameExitService;
 class GameUiServiceLocator;
 class SceneGraphService;
 class StateFactory;
+class WardrobeState;
 
 /// Plays a chapter node by node, with one current state at a time.
 class GameStateMachine {
@@ -28,6 +29,7 @@ private:
     Task SwitchTo(std::shared_ptr<BaseState> state);
     void CurrentState_OnReadyExit();
     void ExitToLobby();
+    void GameView_OnWardrobeButtonClicked();
 
     Scope& scope;
     SceneGraphService& sceneGraphService;
@@ -40,6 +42,7 @@ private:
     Subscription readyExitSubscription;
     std::shared_ptr<BaseState> nextState;
     bool isSwitching = false;
+    std::shared_ptr<WardrobeState> wardrobeState;  ///< The last one opened. Play does not wait for it.
 };
 
 }  // namespace dogear

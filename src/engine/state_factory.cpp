@@ -2,9 +2,12 @@
 
 #include "engine/states/context_state.h"
 #include "engine/states/dialog_states.h"
+#include "engine/states/dressing_states.h"
 #include "engine/states/flow_states.h"
+#include "engine/states/look_states.h"
 #include "engine/states/prompt_states.h"
 #include "engine/states/stage_states.h"
+#include "wardrobe/dressing_services.h"
 
 namespace dogear {
 namespace {
@@ -43,16 +46,30 @@ std::shared_ptr<BaseState> StateFactory::Create(BaseNode& baseNode) const {
     match.Offer<DialogState>(s.cameraMover, s.exitService);
     match.Offer<DelayState>();
     match.Offer<ResetEmotionState>();
+    match.Offer<DressingState>(s.playerDataService, s.dressing.dressingPartSelectorService,
+                               s.dressing.dressingItemsContainer);
     match.Offer<ShowTopPanelState>();
     match.Offer<NextSceneState>();
     match.Offer<EnterNameState>(s.playerDataService, s.exitService);
+    match.Offer<AddToInventoryState>(s.inventoryService);
+    match.Offer<ResetTempLookState>(s.playerDataService, s.storiesContainer);
     match.Offer<ShowFullScreenImageState>();
     match.Offer<WarningAdultContentState>(s.exitService);
     match.Offer<MoveCameraState>(s.cameraMover);
     match.Offer<RewardState>();
     match.Offer<PresentationState>(s.galleryContentData, s.background, s.cameraMover);
+    match.Offer<CharacterCreationState>(s.dressing.fullDressingPartSelectorService, s.dressing.dressingItemsContainer,
+                                        s.exitService);
+    match.Offer<SetActiveWardrobeButtonState>();
+    match.Offer<SetForceLookState>(s.playerDataService);
+    match.Offer<ResetForceLookState>(s.playerDataService);
     match.Offer<RateUsState>(s.rateUsService);
     return match.state;
+}
+
+std::shared_ptr<WardrobeState> StateFactory::CreateWardrobeState(BaseNode& baseNode) const {
+    return std::make_shared<WardrobeState>(context, baseNode, services.dressing.fullDressingPartSelectorService,
+                                           services.dressing.dressingItemsContainer, services.inventoryService);
 }
 
 }  // namespace dogear

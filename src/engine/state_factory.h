@@ -12,8 +12,12 @@ class CameraMover;
 class GalleryContentData;
 class GameExitService;
 class GameShopService;
+class InventoryService;
 class IRateUsService;
 class PlayerDataService;
+class StoriesContainer;
+class WardrobeState;
+struct DressingServices;
 
 /// Makes a new state for each node that is played.
 class StateFactory {
@@ -21,10 +25,13 @@ public:
     /// What only some states need, beside their context.
     struct Services {
         const GalleryContentData& galleryContentData;
+        StoriesContainer& storiesContainer;
         IRateUsService& rateUsService;
         Background& background;
         CameraMover& cameraMover;
         PlayerDataService& playerDataService;
+        InventoryService& inventoryService;
+        DressingServices& dressing;
         GameShopService& gameShopService;
         GameExitService& exitService;
     };
@@ -33,6 +40,8 @@ public:
 
     /// Null for a node that no state plays.
     [[nodiscard]] std::shared_ptr<BaseState> Create(BaseNode& baseNode) const;
+    /// To open beside the state that plays this node.
+    [[nodiscard]] std::shared_ptr<WardrobeState> CreateWardrobeState(BaseNode& baseNode) const;
 
 private:
     StateContext context;

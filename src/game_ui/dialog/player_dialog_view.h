@@ -17,6 +17,8 @@ public:
     void Setup(CharacterData& characterData, const std::string& message, bool needChangeEmotion,
                bool isDialog) override;
     void SetEmotion(EmotionType emotionType, bool isInstant) override;
+    /// Dresses her anew, in the look that her character has now.
+    void SetupCharacter();
     /// In the look that she has now, which the wardrobe may have changed since `Setup`.
     Task Show(CancellationToken ct) override;
 
@@ -31,7 +33,6 @@ private:
     };
     static Tree Build(Element& portraitFrame, Element& column, UserDataService& userDataService);
 
-    void SetupCharacter();
     void MakeRoomForChoices(float height);
 
     Tree ui;

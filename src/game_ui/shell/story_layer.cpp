@@ -14,7 +14,7 @@ void StoryLayer::Cover() {
 
 void StoryLayer::Uncover() {
     fade.Kill();
-    fade = Play(FadeTo(*this, 1, Theme::QuickTime).OnComplete([this] { UIUtility::SetActivePanelGroup(*this, true); }));
+    fade = Play(FadeTo(*this, 1, Theme::SlowTime).OnComplete([this] { UIUtility::SetActivePanelGroup(*this, true); }));
 }
 
 }  // namespace dogear

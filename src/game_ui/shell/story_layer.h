@@ -14,7 +14,7 @@ public:
 
     /// Fades out, and takes no input from now on.
     void Cover();
-    /// Fades in, and takes input again once it can be seen.
+    /// Fades in, and only then takes input again, so that a double tap on the wardrobe's button skips no line.
     void Uncover();
 
 private:

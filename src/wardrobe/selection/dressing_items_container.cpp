@@ -9,6 +9,7 @@
 namespace dogear {
 
 void DressingItemsContainer::Set(DressingCategories categories) {
+    OnWillRefill.Raise();
     shelves.clear();
     hairsColor.reset();
     for (DressingCategory& category : categories) {

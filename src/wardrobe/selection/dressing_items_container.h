@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/items/player_items.h"
+#include "platform/core/event.h"
 
 namespace dogear {
 
@@ -54,6 +55,8 @@ public:
     void SelectHairStyle(HairData& hairData);
     /// Every listed style is shown and saved in this colour from now on.
     void SetHairsColor(HairColor color) { hairsColor = color; }
+
+    Event<> OnWillRefill;  ///< Another dressing is taking over; one that is still under way must end.
 
 private:
     struct Shelf : DressingCategory {
