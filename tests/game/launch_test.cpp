@@ -79,7 +79,7 @@ TEST(Launch, AnActiveStoryThatCannotBePlayedLeadsToTheLobbyWithItsProgressUntouc
 
         game.Relaunch();
         EXPECT_EQ(game.SceneName(), "LobbyScene");
-        EXPECT_TRUE(game.CanTap("actionButton"));
+        EXPECT_TRUE(game.CanTap("backgroundButton"));
         EXPECT_THAT(game.TakeErrors(), Contains(HasSubstr("Can't open the active story")));
         EXPECT_FALSE(game.Saved().IsActiveStoryExist());
         EXPECT_EQ(game.Progress().ToString(), place);

@@ -1,0 +1,78 @@
+#include "support/game.h"
+
+namespace dogear {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+int ChaptersCounted(Game& game) {
+    return game.Saved().GetBonusData().CompleteChapterData().NumberOfTrackingActions();
+}
+
+TEST(ChapterExit, OnlyAFreeReleasedChapterFollowsInTheSameScene) {
+    const std::pair<TestChapter, std::string> cases[] = {
+        {{.nodes = {Line("Dawn")}}, "GameScene"},
+        {{.nodes = {Line("Dawn")}, .priceKeys = 1}, "LobbyScene"},
+        {{.isReleased = false}, "LobbyScene"},
+    };
+    for (const auto& [next, scene] : cases) {
+        // The last node ends within its own entry.
+        Game game{Chapters({{.nodes = {Line("End"), "{id: last, type: ResetEmotion}"}}, next})};
+        game.Continue();
+        EXPECT_EQ(game.SceneName(), scene);
+        const bool wentOn = scene == "GameScene";
+        EXPECT_EQ(game.Progress().GetChapterId(), wentOn ? "ch2" : "ch1");
+        EXPECT_EQ(game.Progress().GetCurrentChapterRead(), !wentOn);
+        EXPECT_EQ(game.Saved().IsActiveStoryExist(), wentOn);
+        EXPECT_EQ(ChaptersCounted(game), 1);
+        EXPECT_EQ(game.Keys(), 2);
+    }
+}
+
+TEST(ChapterExit, AFinishedStoryPaysAndCountsItsEndingOnce) {
+    Game game{Story({Line("End"), "{id: gift, type: Reward, diamonds: 5, keys: 1}"})};
+    game.Continue();
+    game.Tap("acceptButton");
+    game.Services().GetBonusService().Collect(BonusItem::CompleteChapter, [](bool) {});
+    const int diamonds = game.Diamonds();
+    const int level = game.Progress().GetLevelNumber();
+
+    game.Tap("playButtonNormal");
+    EXPECT_EQ(game.SceneName(), "LobbyScene");
+    EXPECT_EQ(game.Diamonds(), diamonds);
+    EXPECT_EQ(game.Keys(), 3);
+    EXPECT_EQ(ChaptersCounted(game), 0);
+    EXPECT_EQ(game.Progress().GetLevelNumber(), level);
+    EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr("There is no chapter after 'ch1'")));
+}
+
+TEST(ChapterExit, TheBackButtonLeavesAtAnyMomentAndNothingActsAfterIt) {
+    const TestContent content = Story({
+        Line("Fog"),
+        "{id: title, type: Presentation, fadeInTime: 0.05, hideDelay: 0.05}",
+        "{id: pan, type: MoveCamera, endPosition: 0.9, time: 0.1}",
+        "{id: pause, type: Delay, delay: 0.1}",
+        "{id: fade, type: ChangeBackground, backgroundData: quay, fadeOutTime: 0.1, fadeInTime: 0.05}",
+        "{id: line, type: Dialog, characterData: mara, message: Wait.}",
+    });
+    int departures = 0;
+    for (int frames = 0; frames < 90; frames += 3) {
+        Game game{content};
+        game.Tap("appearingButton");
+        ASSERT_TRUE(game.TryTap("continueButton"));
+        game.Wait(frames * Pilot::FrameSeconds);
+        if (!game.TryTap("backButton") || game.Saved().IsActiveStoryExist()) continue;  // The fader is in the way.
+        ++departures;
+
+        const std::string place = game.Progress().ToString();
+        game.Wait(1);
+        EXPECT_EQ(game.SceneName(), "LobbyScene");
+        EXPECT_EQ(game.Progress().ToString(), place);
+        EXPECT_EQ(ChaptersCounted(game), 0);
+    }
+    EXPECT_GT(departures, 20);
+}
+
+}  // namespace
+}  // namespace dogear

@@ -1,0 +1,57 @@
+#include "support/game.h"
+
+namespace dogear {
+namespace {
+
+/// The premium answer leads through a rating prompt, which saves no place when it is skipped.
+TestContent Fork() {
+    return Story({
+        "{id: fork, type: Interactive, interactiveChoices: [{message: Stay, analyticsId: stay},"
+        " {message: Follow her, analyticsId: follow, premiumCost: 10, output: rate}]}",
+        Line("You stay on the quay."),
+        "{id: rate, type: RateUs}",
+        Line("You follow."),
+    });
+}
+
+TEST(Choices, APremiumAnswerNeedsItsDiamonds) {
+    Game game{Fork(), Wallet{.diamonds = 9}};
+    EXPECT_FALSE(game.CanTap("continueButton"));
+    game.Tap("Follow her");
+    EXPECT_EQ(game.Diamonds(), 9);
+    game.Tap("Stay");
+    EXPECT_TRUE(game.Shows("You stay on the quay."));
+
+    const auto finishes = game.Analytics("level_finish");
+    ASSERT_EQ(finishes.size(), 1U);
+    EXPECT_EQ(finishes[0]["option_number"], 1);
+    EXPECT_EQ(finishes[0]["option_name"], "stay");
+    EXPECT_EQ(finishes[0]["value"], 0);
+}
+
+TEST(Choices, APaidAnswerIsPaidOnceAndKeptEvenIfTheGameEndsAtOnce) {
+    Game game{Fork()};
+    game.Saved().GetRateUsData().SetIsCompleted(true);
+    ASSERT_TRUE(game.TryTap("Follow her"));
+    EXPECT_FALSE(game.TryTap("Follow her"));
+    EXPECT_EQ(game.Analytics("hard_currency").at(0)["item_id"], "fork:follow");
+    EXPECT_EQ(game.Analytics("level_finish").at(0)["value"], 10);
+
+    game.Relaunch();
+    EXPECT_EQ(game.Diamonds(), 55);
+    EXPECT_TRUE(game.Shows("You follow."));
+}
+
+TEST(Choices, OneChoiceMayFollowAnotherDirectly) {
+    Game game{Story({"{id: a, type: Interactive, interactiveChoices: [{message: Knock}]}",
+                     "{id: b, type: Interactive, interactiveChoices: [{message: Knock again}, {message: Go}]}",
+                     Line("Nobody is in.")})};
+    game.Tap("Knock");
+    game.Wait(2);
+    EXPECT_TRUE(game.Shows("Knock again"));
+    game.Tap("Go");
+    EXPECT_TRUE(game.Shows("Nobody is in."));
+}
+
+}  // namespace
+}  // namespace dogear

@@ -1,0 +1,63 @@
+#include "support/game.h"
+
+namespace dogear {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+TestContent TwoChapters(bool isDev) {
+    return Chapters({{.nodes = {Line("Fog"), Line("Rain")}}, {.nodes = {Line("Dawn")}, .laterNodes = {Line("Noon")}}},
+                    isDev);
+}
+
+void TapWithFingers(Game& game, int count) {
+    for (const TouchPhase phase : {TouchPhase::Began, TouchPhase::Cancelled}) {
+        for (int finger = 0; finger < count; ++finger) game.Finger({finger, phase, {400, 300}});
+    }
+}
+
+void Apply(Game& game, const std::string& story, const std::string& chapter, const std::string& scene) {
+    for (const auto& [field, text] : {std::pair("storyId", story), {"chapterId", chapter}, {"sceneId", scene}}) {
+        game.Tap(field);
+        game.Erase(20);
+        game.Type(text);
+    }
+    game.Tap("Apply");
+}
+
+TEST(DeveloperOverlay, FourFingersOrF12ToggleItInADeveloperBuildOnly) {
+    {
+        Game release{TwoChapters(false)};
+        TapWithFingers(release, 4);
+        EXPECT_FALSE(release.CanTap("Apply"));
+    }
+    Game game{TwoChapters(true)};
+    TapWithFingers(game, 3);
+    EXPECT_FALSE(game.CanTap("Apply"));
+    TapWithFingers(game, 4);
+    EXPECT_TRUE(game.CanTap("Apply"));
+    game.Press(Key::DeveloperOverlay);
+    EXPECT_FALSE(game.CanTap("Apply"));
+}
+
+TEST(DeveloperOverlay, MovesTheSavedPlaceOrSaysWhyNot) {
+    Game game{TwoChapters(true)};
+    game.Press(Key::DeveloperOverlay);
+    Apply(game, "nowhere", "ch2", "later");
+    Apply(game, "ferry", "ch9", "later");
+    EXPECT_THAT(game.Logged("warning"),
+                ElementsAre("DebugGui, There is no story in user data with id 'nowhere'",
+                            "DebugGui, There is no chapter data in StoryProgressData with id 'ch9'"));
+    EXPECT_EQ(game.Progress().GetChapterId(), "ch1");
+
+    Apply(game, "ferry", "ch2", "later");
+    EXPECT_THAT(game.Logged("info"), Contains("<color=00FF00FF>Story setting applied!</color>"));
+    EXPECT_THAT(game.Read().texts, Contains(HasSubstr("with id 'ch9'\nStory setting applied!")));
+    game.Relaunch();
+    EXPECT_TRUE(game.Shows("Noon"));
+}
+
+}  // namespace
+}  // namespace dogear

@@ -1,0 +1,42 @@
+#include "pilot/commands.h"
+#include "support/game.h"
+
+namespace dogear {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+nlohmann::json Ask(Game& game, const std::string& command) {
+    return nlohmann::json::parse(AnswerCommand(game, command));
+}
+
+TEST(Pilot, AnswersWithTheScreenAndTheEventsOnceTheGameIsSaved) {
+    const TempFolder data;
+    Game game{Story({Line("Fog"), Line("Rain")}), {}, {.game = {.dataFolder = data.Path()}}};
+    game.TakeEvents();
+    EXPECT_EQ(Ask(game, "touch 270 300")["events"].at(0)["name"], "level_finish");
+    Ask(game, "settle");
+    const nlohmann::json answer = Ask(game, "wait 1");
+
+    EXPECT_EQ(answer["ok"], true);
+    EXPECT_EQ(answer["scene"], "GameScene");
+    EXPECT_THAT(answer["texts"], Contains("Rain"));
+    EXPECT_EQ(answer["controls"][0],
+              nlohmann::json::parse(R"({"name": "continueButton", "labels": [], "rect": [0, 0, 540, 1080]})"));
+    EXPECT_EQ(answer["events"], nlohmann::json::array());
+    EXPECT_THAT(data.Read("prefs/UserDataKey"), HasSubstr(R"("nodeId": "Rain")"));
+}
+
+TEST(Pilot, RefusesWhatItCannotDoAndGoesOn) {
+    Game game{Story({Line("Fog")})};
+    for (const char* command : {"", "dance", "wait soon", "wait -1", "touch 5", "tap backButton", "type Robin"}) {
+        const nlohmann::json answer = Ask(game, command);
+        EXPECT_EQ(answer["ok"], false) << command;
+        EXPECT_TRUE(answer.contains("error"));
+        EXPECT_THAT(answer["texts"], Contains("Fog"));
+    }
+}
+
+}  // namespace
+}  // namespace dogear

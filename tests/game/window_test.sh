@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Plays the real game in its real window, with a real pointer: window_test.sh BUILD_FOLDER, under an X server.
+set -euo pipefail
+build=$1
+work=$(mktemp -d)
+game=
+trap 'kill -KILL $game 2>/dev/null || true; rm -rf "$work"' EXIT
+
+fail() {
+    echo "FAILED: $1"
+    cat "$work/log"
+    exit 1
+}
+
+# eventually WHAT COMMAND...: tries until it holds, for as long as the game lives.
+eventually() {
+    until "${@:2}"; do
+        kill -0 "$game" 2>/dev/null || fail "the game ended before $1"
+        sleep 0.1
+    done
+}
+
+saved() { sed -n "s/.*\"$1\": \"\{0,1\}\([^\",]*\).*/\1/p" "$work/data/prefs/UserDataKey" 2>/dev/null | head -n 1; }
+shows_a_line() { [[ -n $(saved analyticsLevelName) ]]; }
+is_second_launch() { [[ $(saved sessionNumber) == 2 ]]; }
+click_leads_on_from() {
+    xdotool mousemove --window "$window" 180 400 click 1
+    [[ $(saved nodeId) != "$1" ]]
+}
+
+launch() { exec "$build/dogear" --content "$work/content" --data "$work/data" --size 360x720; }
+quit_by() {
+    kill "-$1" "$game"
+    wait "$game" || fail "SIG$1 did not end the game cleanly"
+}
+
+# The bundled stories, with no time server to ask.
+cp -r "$build/content" "$work/content"
+sed -i '/^timeServer:/d' "$work/content/settings.yaml"
+
+launch 2>"$work/log" &
+game=$!
+eventually "its first line" shows_a_line
+window=$(xdotool search --name '^Dogear$' | head -n 1)
+eventually "a click led to the next line" click_leads_on_from "$(saved nodeId)"
+
+(launch) 2>"$work/second" && fail "a second game was let into the same data folder"
+grep -q "$work/data" "$work/second" || fail "the second game did not say which folder is taken"
+
+quit_by TERM
+line=$(saved nodeId)
+
+launch 2>>"$work/log" &
+game=$!
+eventually "its second launch" is_second_launch
+quit_by TERM
+[[ $(saved nodeId) == "$line" ]] || fail "the place in the story was lost"
+
+! grep -E '\[(warning|error)\]' "$work/log" || fail "the log has complaints"
