@@ -56,4 +56,4 @@ eventually "its second launch" is_second_launch
 quit_by TERM
 [[ $(saved nodeId) == "$line" ]] || fail "the place in the story was lost"
 
-! grep -E '\[(warning|error)\]' "$work/log" || fail "the log has complaints"
+! grep -E ' (warning|error): ' "$work/log" || fail "the log has complaints"
