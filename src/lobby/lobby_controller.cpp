@@ -44,7 +44,7 @@ void LobbyController::OnFirstFrame() {
     if (sceneRouter.StoryFailedToOpen()) {
         sceneRouter.SetStoryFailedToOpen(false);
         DisplayAlert(Illustrations::TornPage, "A page is missing",
-                     "The story couldn't be opened. Your place in it has been kept.");
+                     "The story couldn't be opened.\nYour place in it has been kept.");
     }
 }
 

@@ -93,6 +93,12 @@ Styled::TextButton Widen(Styled::TextButton button) {
     return button;
 }
 
+void SetPlayButtonAvailable(Button& button, bool isAvailable) {
+    constexpr PanelStyle Outline{.radius = PillRadius, .borderColor = Raised, .borderWidth = 3};
+    button.SetEnabled(isAvailable);
+    button.SetStyle(isAvailable ? MainButtonPanel : Outline);
+}
+
 Label& AddKeyPrice(Button& button) {
     return Styled::AddPriceRow(button, Icons::Key, Sized(ControlText, 38), {.color = Ink, .radius = PillRadius}).label;
 }

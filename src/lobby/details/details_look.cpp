@@ -50,8 +50,7 @@ struct LockedButton {
 
 LockedButton AddLockedButton(Element& row) {
     const auto [button, label] = Widen(AddSecondaryButton(row, "playButtonLocked", {}));
-    button.SetStyle({.radius = PillRadius, .borderColor = Raised, .borderWidth = 3});
-    button.SetEnabled(false);
+    SetPlayButtonAvailable(button, false);
     label.SetColor(Quiet);
     auto& icon = AddIcon(button, {}, 48, Quiet);
     icon.SetSiblingIndex(0);

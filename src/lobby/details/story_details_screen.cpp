@@ -9,6 +9,7 @@
 #include "lobby/details/release_icon_controller.h"
 #include "lobby/details/scroll_rect_paging.h"
 #include "lobby/lobby_controller.h"
+#include "lobby/lobby_look.h"
 #include "lobby/playable_chapter.h"
 #include "services/analytics/analytics_service.h"
 #include "userdata/user_data_service.h"
@@ -78,7 +79,7 @@ void StoryDetailsScreen::ConfigurePlayButtonForChapter(int chapterIndex) {
 
     const auto* playTitle = progress->GetSceneId().empty() ? "Play now" : "Continue playing";
     ui.playButtonNormal.SetActive(state == Continue);
-    ui.playButtonNormal.SetInteractable(chapter.IsReleased());
+    LobbyLook::SetPlayButtonAvailable(ui.playButtonNormal, chapter.IsReleased());
     ui.playButtonNormalTitleLabel.SetText(chapter.IsReleased() ? playTitle : "Coming soon");
 
     ui.playButtonPrice.SetActive(state == Unlock);

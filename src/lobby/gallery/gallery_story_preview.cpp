@@ -1,6 +1,7 @@
 #include "lobby/gallery/gallery_story_preview.h"
 
 #include "content/gallery_content_data.h"
+#include "lobby/lobby_look.h"
 #include "lobby/playable_chapter.h"
 
 namespace dogear {
@@ -42,7 +43,7 @@ void GalleryStoryPreview::SetState(ContinueButtonState state) {
     using enum ContinueButtonState;
     ui.playCurrencyButton.SetActive(state == Price);
     ui.playNormalButton.SetActive(state != Price);
-    ui.playNormalButton.SetInteractable(state == Start || state == Continue);
+    LobbyLook::SetPlayButtonAvailable(ui.playNormalButton, state == Start || state == Continue);
     ui.playNormalLabel.SetColor(Color::White().WithAlpha(state == ComingSoon ? ComingSoonOpacity : 1));
     ui.playNormalLabel.SetText(state == ComingSoon ? "Coming soon" : state == Start ? "Play now" : "Continue Playing");
 }

@@ -15,22 +15,25 @@ using namespace Theme;
 namespace {
 
 constexpr float TabHeight = 14 * Step;
+constexpr Color BarColor = Color::Rgb(0x1B162A);
 
 DelegatedSizeFitter& AddBar(Element& root) {
     auto& bar = root.AddAt<DelegatedSizeFitter>(Placement::Bottom(0));
     bar.SetLayout(StackLayout::Row(0, {Margin, Margin, 0, root.GetCanvas().SafeAreaInsets().bottom}));
     bar.SetHitTarget(true);
 
-    auto& ground = bar.Add<Panel>(PanelStyle{.color = Color::Rgb(0x1B162A)});
+    auto& ground = bar.Add<Panel>(PanelStyle{.color = BarColor});
     ground.SetLayoutHints({.isIgnored = true});
     ground.AddAt<Panel>(Placement::Top(2), PanelStyle{.color = Hairline});
     return bar;
 }
 
 Element& AddBadge(Element& tab) {
-    return tab.AddAt<Panel>(
-        Placement::At(Anchor::Top, {36, 36}, {42, -18}),
-        PanelStyle{.color = Coral, .radius = PillRadius, .borderColor = Color::Rgb(0x1B162A), .borderWidth = 4});
+    auto& badge =
+        tab.AddAt<Panel>(Placement::At(Anchor::Top, {36, 36}, {42, -18}),
+                         PanelStyle{.color = Coral, .radius = PillRadius, .borderColor = BarColor, .borderWidth = 4});
+    badge.SetName("bonusNotificationBadge");
+    return badge;
 }
 
 }  // namespace

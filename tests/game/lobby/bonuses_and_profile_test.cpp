@@ -1,0 +1,120 @@
+#include "game/lobby/lobby_game.h"
+#include "lobby/profile/switch_control.h"
+
+namespace dogear {
+namespace {
+
+using testing::ElementsAre;
+
+void WatchAd(Game& game) {
+    game.Tap("Watch Ad");
+    game.Wait(5.5);
+    game.Tap("advertCloseButton");
+    game.Wait(2);
+}
+
+bool ShowsBadge(Game& game) {
+    return FindActive<Element>(
+               game, [](const Element& element) { return element.Name() == "bonusNotificationBadge"; }) != nullptr;
+}
+
+bool IsSwitchOn(Game& game) {
+    return FindActive<SwitchControl>(game, std::mem_fn(&SwitchControl::IsOn)) != nullptr;
+}
+
+TEST(BonusTab, VideosPayUntilTheSlotsAreUsedUpAndOneComesFree) {
+    Game game{Story({Line("Fog")})};
+    LeaveToGallery(game);
+    game.Tap("Bonuses");
+    EXPECT_TRUE(game.Shows("Daily ad\n3/3"));
+    EXPECT_TRUE(ShowsBadge(game));
+    for (int video = 0; video < 3; ++video) WatchAd(game);
+    EXPECT_TRUE(game.Shows("71"));
+    EXPECT_TRUE(game.Shows("Daily ad\n0/3"));
+    EXPECT_FALSE(game.CanTap("Watch Ad"));
+    EXPECT_FALSE(ShowsBadge(game));
+
+    game.Away(game.Services().GetBonusService().RewardedAdsTracker.RemainingTimeInterval() - 3);
+    EXPECT_FALSE(game.CanTap("Watch Ad"));
+    game.Wait(4);
+    EXPECT_TRUE(game.Shows("Daily ad\n1/3"));
+    EXPECT_TRUE(game.CanTap("Watch Ad"));
+    EXPECT_TRUE(ShowsBadge(game));
+}
+
+TEST(BonusTab, TheCheckInComesDueOnScreenOrWhileAway) {
+    Game game{Story({Line("Fog")})};
+    LeaveToGallery(game);
+    game.Tap("Bonuses");
+    game.Away(86'400 - 30);
+    EXPECT_FALSE(game.CanTap("Collect"));
+    game.Wait(31);
+    game.Tap("Collect");
+    EXPECT_EQ(game.Keys(), 3);
+    EXPECT_FALSE(game.CanTap("Collect"));
+
+    game.Away(86'400);
+    game.Tap("Collect");
+    EXPECT_EQ(game.Keys(), 4);
+}
+
+TEST(BonusTab, ProgressionsAreCollectedStageByStageUntilNoneIsLeft) {
+    Game game{PricedFerry(1, 1)};
+    game.Continue();
+    game.Tap("closeButton");
+    game.Tap("Bonuses");
+    EXPECT_TRUE(game.Shows("Complete\n1 chapter"));
+    game.Tap("Collect");
+    EXPECT_EQ(game.Diamonds(), 70);
+    EXPECT_TRUE(game.Shows("Complete\n3 chapters"));
+    EXPECT_TRUE(game.Shows("2 more"));
+
+    for (const char* title : {"Purchase\n1 outfit", "Purchase\n3 outfits"}) {
+        auto& outfits = game.Services().GetBonusService().PurchaseOutfitTracker;
+        while (outfits.ItemsLeft() > 0) outfits.TrackProgress();
+        game.Relaunch();
+        game.Tap("Bonuses");
+        EXPECT_TRUE(game.Shows(title));
+        game.Tap("Collect");
+        EXPECT_FALSE(game.Shows(title));
+    }
+    EXPECT_EQ(game.Keys(), 5);
+    EXPECT_THAT(game.Pictures(), testing::Not(testing::Contains("bonus-outfits.png")));
+}
+
+TEST(Profile, TheNotificationSwitchNeedsTheDevicesPermission) {
+    Game game{Story({Line("Fog")})};
+    LeaveToGallery(game);
+    game.Tap("Profile");
+    for (const bool expected : {false, true}) {
+        game.Tap("notificationSwitch");
+        EXPECT_EQ(IsSwitchOn(game), expected);
+        EXPECT_EQ(game.Services().localNotificationService.IsNotificationsOn(), expected);
+    }
+
+    game.SetNotificationPermission(false);
+    game.Away(10);
+    game.Tap("notificationSwitch");
+    EXPECT_TRUE(game.Shows("Please enable Notifications via the Settings of your device."));
+    game.Tap("OK");
+    EXPECT_FALSE(IsSwitchOn(game));
+
+    game.SetNotificationPermission(true);
+    game.Away(10);
+    EXPECT_TRUE(IsSwitchOn(game));
+}
+
+TEST(Profile, OpensTheThreeLinks) {
+    Game game{Story({Line("Fog")})};
+    LeaveToGallery(game);
+    for (const char* target : {"Profile", "Contact support", "Terms of use", "Privacy policy"}) game.Tap(target);
+    std::vector<std::string> links;
+    for (const auto& event : game.TakeEvents()) {
+        if (event["kind"] == "link") links.push_back(event["url"]);
+    }
+    EXPECT_THAT(links,
+                ElementsAre("mailto:help@example.org", "https://example.org/terms", "https://example.org/privacy"));
+}
+
+}  // namespace
+}  // namespace dogear

@@ -1,0 +1,157 @@
+#include <fmt/core.h>
+
+#include "game/lobby/lobby_game.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/image.h"
+
+namespace dogear {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+std::vector<std::string> ListedTitles(Game& game) {
+    std::vector<std::string> titles;
+    for (const auto& labels : LabelsOf(game, "actionButton")) titles.push_back(labels.front());
+    return titles;
+}
+
+TEST(Gallery, FiltersNarrowTheListAndLikedFollowsTheHearts) {
+    Game game{PricedFerry(1, 1)};
+    LeaveToGallery(game);
+    ScrollToTheList(game);
+    EXPECT_THAT(ListedTitles(game), ElementsAre("The Last Ferry", "Letters"));
+    game.Tap("Drama");
+    EXPECT_THAT(ListedTitles(game), ElementsAre("The Last Ferry"));
+    game.Tap("Romance");
+    EXPECT_THAT(ListedTitles(game), ElementsAre("Letters"));
+
+    game.Tap("Liked");
+    EXPECT_TRUE(game.Shows("Nothing liked yet"));
+    game.Tap("bookmarkToggle");
+    EXPECT_THAT(ListedTitles(game), ElementsAre("The Last Ferry"));
+    EXPECT_FALSE(game.Shows("Nothing liked yet"));
+
+    // The details serve every story, and opening them must not carry one's heart over to another.
+    game.Tap("detailsButton");
+    game.Tap("closeButton");
+    game.Tap("All");
+    game.Tap("Letters");
+    game.Tap("closeButton");
+    EXPECT_THAT(game.Saved().Bookmarks(), ElementsAre("ferry"));
+
+    game.Tap("Liked");
+    game.Tap("The Last Ferry");
+    game.Tap("bookmarkToggle");
+    game.Tap("closeButton");
+    EXPECT_THAT(ListedTitles(game), IsEmpty());
+    EXPECT_TRUE(game.Shows("Nothing liked yet"));
+    EXPECT_THAT(game.Pictures(), testing::Not(Contains("heart-filled.png")));
+}
+
+TEST(Gallery, NeitherADragFromAPosterNorAStoryThatIsComingSoonOpensAnything) {
+    Game game{TestContent{}};
+    game.Saved().ClearActiveStory();
+    game.Relaunch();
+    game.Drag({150, 900}, {150, 200}, 1);
+    game.Settle();
+    EXPECT_FALSE(game.CanTap("closeButton"));
+    game.Tap("Coming\nSoon");
+    EXPECT_FALSE(game.CanTap("closeButton"));
+    game.Tap("Lemon Weather");
+    EXPECT_TRUE(game.CanTap("closeButton"));
+}
+
+TEST(Gallery, TheCardStretchesWhenPulledAndItsPosterLagsWhenScrolled) {
+    Game game{PricedFerry(1, 1)};
+    LeaveToGallery(game);
+    const Element& poster =
+        *FindActive<Image>(game, [](const Image& image) { return image.GetSprite().path.ends_with("ferry.png"); });
+    const Rect atRest = poster.CanvasRect();
+
+    game.Finger({.phase = TouchPhase::Began, .pixel = {270, 300}});
+    for (const float y : {330.f, 450.f}) game.Finger({.phase = TouchPhase::Moved, .pixel = {270, y}});
+    EXPECT_GT(poster.CanvasRect().height, atRest.height + 50);
+    EXPECT_NEAR(poster.CanvasRect().Max().y, atRest.Max().y, 0.1);
+
+    game.Finger({.phase = TouchPhase::Moved, .pixel = {270, 150}});
+    const float scrolled = poster.Parent()->CanvasRect().y - atRest.y;
+    EXPECT_GT(scrolled, 50);
+    EXPECT_NEAR(poster.CanvasRect().y - atRest.y, scrolled * 2 / 3, 0.1);
+}
+
+TEST(Gallery, TheCardSellsTheNextChapterOnlyToAWalletThatCanPay) {
+    Game game{PricedFerry(3, 1)};
+    game.Continue();
+    game.Tap("closeButton");
+    EXPECT_THAT(LabelsOf(game, "playCurrencyButton"), ElementsAre(ElementsAre("Unlock chapter", "3")));
+    game.Tap("playCurrencyButton");
+    EXPECT_TRUE(game.CanTap("playCurrencyButton"));
+    EXPECT_EQ(game.Keys(), 2);
+
+    game.Saved().GetWalledData().SetKeys(3);
+    game.Tap("playCurrencyButton");
+    EXPECT_TRUE(game.Shows("Rain"));
+    EXPECT_EQ(game.Keys(), 0);
+    EXPECT_THAT(game.Analytics("key_currency"), ElementsAre(HasMembers(R"({"value": -3, "item_id": "ch2"})")));
+}
+
+TEST(Gallery, TheCardAndTheBarFollowTheProgress) {
+    Game game{Chapters({{.nodes = {Line("Fog")}}, {.priceKeys = 1, .isReleased = false}})};
+    const auto bar = [&] { return FindActive<Slider>(game, [](const Slider&) { return true; }); };
+    LeaveToGallery(game);
+    EXPECT_FLOAT_EQ(bar()->Value(), 0.5f);
+    game.Tap("Continue Playing");
+    game.Continue();
+
+    EXPECT_FALSE(game.CanTap("playButtonNormal") || game.CanTap("playButtonPrice"));
+    game.Tap("closeButton");
+    EXPECT_TRUE(game.Shows("Coming soon"));
+    EXPECT_FALSE(game.CanTap("playNormalButton") || game.CanTap("playCurrencyButton"));
+
+    for (const char* target : {"detailsButton", "restartButton", "Restart book", "closeButton"}) game.Tap(target);
+    EXPECT_TRUE(game.CanTap("Play now"));
+    EXPECT_EQ(bar(), nullptr);
+}
+
+TEST(Gallery, TheStartStoryStandsInForACurrentOneThatHasLeftTheCatalogue) {
+    Game game{PricedFerry(1, 1)};
+    LeaveToGallery(game);
+    game.Saved().AddBookmark("ferry");
+    game.content.folder->Write("settings.yaml", "startStoryId: letters");
+    game.content.folder->Write("catalogue.yaml", "stories: [{id: letters, chapters: [{id: ch1, isReleased: true}]}]");
+    game.Relaunch();
+    game.Tap("Liked");
+    EXPECT_TRUE(game.Shows("Nothing liked yet"));
+    game.Tap("Play now");
+    EXPECT_TRUE(game.Shows("Dear"));
+}
+
+TEST(Gallery, ALargeCatalogueCostsOneSaveAndOnlyThePostersNearTheScreen) {
+    Game game{PricedFerry(1, 1)};
+    std::string catalogue = "stories:\n  - {id: ferry, chapters: [{id: ch1, isReleased: true}]}\n";
+    for (int number = 0; number < 200; ++number) {
+        const std::string poster = fmt::format("{}.png", number);
+        std::filesystem::copy_file(DOGEAR_BUILD_DIR "/assets/icons/star.png", game.content.Path() / poster);
+        catalogue +=
+            fmt::format("  - {{id: s{0}, title: Tale {0}, posterSmall: {1}, chapters: [{{id: a}}]}}\n", number, poster);
+    }
+    game.content.folder->Write("catalogue.yaml", catalogue);
+    game.Relaunch();
+    const auto revision = game.Saved().Revision();
+    LeaveToGallery(game);
+    EXPECT_TRUE(game.Saved().IsContainsStory("s199"));
+    EXPECT_LT(game.Saved().Revision() - revision, 10U);
+
+    for (int flings = 0; !game.Shows("Tale 199"); ++flings) {
+        ASSERT_LT(flings, 100);
+        game.Drag({270, 900}, {270, 200}, 0.1);
+        game.Settle();
+        game.Draw();
+        EXPECT_LT(game.GetRuntime().GetGraphics().ResidentPictures(), 40U);
+    }
+}
+
+}  // namespace
+}  // namespace dogear

@@ -1,0 +1,148 @@
+#include "game/lobby/lobby_game.h"
+
+namespace dogear {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// Stands in the details, with the first chapter read and the second one begun, for which it pays.
+void BeginSecondChapter(Game& game) {
+    game.Continue();
+    game.Tap("playButtonPrice");
+    game.LeaveToLobby();
+}
+
+TEST(StoryDetails, OpenOnTheStoryThatWasJustLeft) {
+    Game game{PricedFerry(1, 1)};
+    LeaveToGallery(game);
+    ScrollToTheList(game);
+    game.Tap("Letters");
+    game.Tap("Play now");
+    game.LeaveToLobby();
+    EXPECT_TRUE(game.Shows("Chapter 1 of 1 • 0 min"));
+    EXPECT_TRUE(game.CanTap("Continue playing"));
+    EXPECT_FALSE(game.CanTap("bonusToggle"));
+    EXPECT_EQ(game.Services().sceneRouter.PlayedStoryId(), "");
+}
+
+TEST(StoryDetails, ThePlayButtonFollowsThePageAndUnlocksTheNextChapter) {
+    Game game{PricedFerry(2, 1), Wallet{.keys = 5}};
+    game.Continue();
+    TurnPageBack(game);
+    EXPECT_TRUE(game.Shows("Completed"));
+    EXPECT_FALSE(game.CanTap("playButtonPrice"));
+    TurnPageOn(game);
+    TurnPageOn(game);
+    EXPECT_TRUE(game.Shows("Chapter 3 locked"));
+    TurnPageBack(game);
+    EXPECT_THAT(LabelsOf(game, "playButtonPrice"), ElementsAre(ElementsAre("Unlock chapter", "2")));
+
+    game.Tap("playButtonPrice");
+    EXPECT_TRUE(game.Shows("Rain"));
+    EXPECT_EQ(game.Keys(), 3);
+    EXPECT_THAT(game.Analytics("key_currency"), ElementsAre(HasMembers(R"({"value": -2, "category": "chapter_unlock",
+        "item_id": "ch2", "story_name": "ferry", "chapter_name": "ch2", "chapter_number": 2})")));
+}
+
+TEST(StoryDetails, TwoTapsInOneFramePayOnce) {
+    Game game{PricedFerry(1, 1)};
+    game.Continue();
+    for (const auto phase : {TouchPhase::Began, TouchPhase::Ended, TouchPhase::Began, TouchPhase::Ended}) {
+        game.GetRuntime().GetInput().PushTouch({.phase = phase, .pixel = {270, 1020}});
+    }
+    game.Wait(3);
+    EXPECT_EQ(game.SceneName(), "GameScene");
+    EXPECT_EQ(game.Keys(), 1);
+}
+
+TEST(StoryDetails, AFinishedLastChapterIsNotSoldAgain) {
+    Game game{Chapters({{.nodes = {Line("Fog")}}, {.nodes = {Line("Rain")}, .priceKeys = 1}})};
+    game.Continue();
+    game.Tap("Unlock chapter");
+    game.Continue();
+    EXPECT_FALSE(game.Shows("Unlock chapter"));
+
+    game.Tap("Continue playing");
+    LeaveToGallery(game);
+    game.Tap("Continue Playing");
+    EXPECT_TRUE(game.Shows("Rain"));
+    EXPECT_EQ(game.Keys(), 1);
+    EXPECT_THAT(game.TakeErrors(), testing::Each(testing::HasSubstr("no chapter after 'ch2'")));
+}
+
+TEST(StoryDetails, APlayerOutOfKeysIsToldAndSeesTheCountdownToTheFreeOne) {
+    Game game{PricedFerry(2, 1), Wallet{.keys = 1}};
+    game.Continue();
+    game.Tap("playButtonPrice");
+    EXPECT_TRUE(game.Shows("NOT ENOUGH KEYS"));
+    EXPECT_FALSE(game.Shows("Free key in"));
+    EXPECT_EQ(game.Keys(), 1);
+    EXPECT_THAT(game.Analytics("key_currency"), IsEmpty());
+    game.Tap("Close");
+
+    // The wait begins while the popup is closed.
+    game.Saved().GetWalledData().SetKeys(0);
+    EXPECT_TRUE(game.Shows("03:00:00"));
+    game.Tap("playButtonPrice");
+    EXPECT_TRUE(game.Shows("Free key in"));
+
+    const auto countdowns = [&] {
+        return std::ranges::count_if(game.Read().texts, [](const auto& text) { return text.starts_with("01:59:5"); });
+    };
+    game.Away(3600);
+    EXPECT_EQ(countdowns(), 2);
+    game.Away(7200);
+    EXPECT_EQ(countdowns(), 0);
+    EXPECT_FALSE(game.Shows("Free key in"));
+    EXPECT_EQ(game.Keys(), 1);
+}
+
+TEST(Restart, AChapterCostsOneKeyHoweverOftenItIsTapped) {
+    Game game{PricedFerry(1, 1), Wallet{.keys = 4}};
+    BeginSecondChapter(game);
+    game.Tap("restartButton");
+    EXPECT_TRUE(game.TryTap("Restart chapter 2"));
+    game.Tap("Restart chapter 2");
+    EXPECT_EQ(game.Keys(), 2);
+    EXPECT_THAT(game.Analytics("restart_window"),
+                ElementsAre(HasMembers(R"({"result": "restart_series", "show_reason": "menu", "chapter_number": 2})")));
+
+    // Nothing of the chapter is left to restart.
+    game.Tap("restartButton");
+    EXPECT_TRUE(game.Shows("It will reset your progress to Chapter 1."));
+    game.Tap("backgroundButton");
+    EXPECT_THAT(game.Analytics("restart_window"), ElementsAre(testing::_, HasMembers(R"({"result": "close"})")));
+
+    game.Tap("playButtonNormal");
+    EXPECT_TRUE(game.Shows("Rain"));
+    EXPECT_EQ(game.Keys(), 2);
+}
+
+TEST(Restart, WithoutAKeyOnlyTheStoryCanBeRestarted) {
+    Game game{PricedFerry(2, 1)};
+    BeginSecondChapter(game);
+    game.Tap("restartButton");
+    EXPECT_TRUE(game.Shows("Free key in"));
+    game.Tap("Restart chapter 2");
+    EXPECT_EQ(game.Progress().GetSceneId(), "main");
+
+    game.Tap("Restart Book");
+    EXPECT_THAT(game.Analytics("restart_window"),
+                ElementsAre(HasMembers(R"({"result": "restart_season", "chapter_name": "ch2"})")));
+    EXPECT_FALSE(game.CanTap("restartButton"));
+    game.Tap("Play now");
+    EXPECT_TRUE(game.Shows("Fog"));
+}
+
+TEST(Restart, IsNotOfferedByDetailsThatAreFadingAway) {
+    Game game{PricedFerry(1, 1)};
+    game.LeaveToLobby();
+    EXPECT_TRUE(game.TryTap("closeButton"));
+    game.Tap("restartButton");
+    EXPECT_FALSE(game.Shows("Restart"));
+    EXPECT_TRUE(game.CanTap("detailsButton"));
+}
+
+}  // namespace
+}  // namespace dogear
