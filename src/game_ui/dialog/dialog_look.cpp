@@ -26,10 +26,10 @@ Animatable& AddPortraitFrame(Element& root, float side) {
     const Vec2 onStage{side * SpeakerOffset, 0};
     const Vec2 inTheWings{side * (SpeakerOffset + 12 * Step), 0};
     return root.AddAt<Animatable>({.anchorMin = Anchor::Bottom,
-                                   .anchorMax = {0.5f, 0.5f},
+                                   .anchorMax = {0.5f, 0.4f},
                                    .pivot = Anchor::Bottom,
                                    .anchoredPosition = inTheWings,
-                                   .sizeDelta = {1260, 650}},
+                                   .sizeDelta = {1260, 840}},
                                   AnimatablePreset{.needMove = true,
                                                    .showLocalPosition = onStage,
                                                    .showPositionDuration = SlowTime,

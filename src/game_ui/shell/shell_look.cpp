@@ -15,7 +15,9 @@ constexpr float BarShade = 8 * Step;  ///< How far the bar's gradient reaches be
 
 /// A small pill with a chevron that points down.
 Element& AddHandle(Element& opener) {
-    auto& handle = opener.AddAt<Panel>(Placement::At(Anchor::Top, {11 * Step, 5 * Step}, {0, -2 * Step}), GlassPanel);
+    PanelStyle style = GlassPanel;
+    style.borderColor = Paper.WithAlpha(0.35f);  // Or a night sky would swallow it.
+    auto& handle = opener.AddAt<Panel>(Placement::At(Anchor::Top, {11 * Step, 5 * Step}, {0, -2 * Step}), style);
     Styled::AddIcon(handle, Icons::ChevronRight, 42, Paper).SetRotation(-90);
     handle.SetOpacity(0);
     return handle;
