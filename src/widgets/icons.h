@@ -80,6 +80,9 @@ inline const Sprite BonusCheckIn{"illustrations/bonus-check-in.png"};
 inline const Sprite BonusChapters{"illustrations/bonus-chapters.png"};
 inline const Sprite BonusOutfits{"illustrations/bonus-outfits.png"};
 
+/// A soft round light; white, to be tinted.
+inline const Sprite Glow{"illustrations/glow.png"};
+
 /// The name under its mark; 3:2.
 inline const Sprite Logo{"launch/logo.png"};
 /// To cover the screen. The book lies in its lower half, which leaves the upper half to the logo.

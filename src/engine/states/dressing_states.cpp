@@ -107,8 +107,7 @@ Task WardrobeState::OnExit(CancellationToken ct) {
     views.GetFullDressingView()->HideNotAwaitable(ct);
 
     // A line of hers that is waiting comes back in the new look.
-    PlayerDialogView& playerView = views.GetPlayerDialogView();
-    if (views.CurrentView() == &playerView) playerView.SetupCharacter();
+    views.GetPlayerDialogView().SetupCharacter();
     views.GetStoryLayer().Uncover();
     views.GetGameView().SetDebugActive(true);
     return State::OnExit(std::move(ct));

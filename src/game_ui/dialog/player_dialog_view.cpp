@@ -33,11 +33,6 @@ void PlayerDialogView::SetEmotion(EmotionType emotionType, bool isInstant) {
     }
 }
 
-Task PlayerDialogView::Show(CancellationToken ct) {
-    SetupCharacter();
-    return DialogView::Show(std::move(ct));
-}
-
 void PlayerDialogView::SetupCharacter() {
     if (playerData == nullptr) return;
     ui.playerCharacter.SetBody(playerData->BodySprite());

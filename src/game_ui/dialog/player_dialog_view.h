@@ -19,8 +19,6 @@ public:
     void SetEmotion(EmotionType emotionType, bool isInstant) override;
     /// Dresses her anew, in the look that her character has now.
     void SetupCharacter();
-    /// In the look that she has now, which the wardrobe may have changed since `Setup`.
-    Task Show(CancellationToken ct) override;
 
     [[nodiscard]] InteractiveView& GetInteractiveView() override { return ui.interactiveView; }
 

@@ -16,7 +16,6 @@ constexpr float DotsHeight = 4 * Step;
 constexpr float ButtonGap = 2 * Step;
 constexpr float ItemBlockHeight = CategoryRowHeight + ItemRowHeight + DotsHeight + ButtonGap + ButtonHeight;
 constexpr float BarGap = 2 * Step;
-constexpr float BarPadding = Step / 2;
 constexpr Vec2 TabSize{18 * Step, TouchSize};
 
 constexpr TextStyle ItemText = Shrinking(Centered(Sized(HeadingText, 60)));
@@ -73,7 +72,7 @@ DressingMultiCategoriesPanel::Tree DressingMultiCategoriesPanel::Build(Element& 
     bar.SetLayout(StackLayout::Row());
     bar.SetContentFit({.width = true});
 
-    auto& marker = bar.AddAt<Panel>(Placement::At(Anchor::Left, TabSize - Vec2{4, 4} * BarPadding),
+    auto& marker = bar.AddAt<Panel>(Placement::At(Anchor::Center, TabSize - Vec2{Step, Step} * 2),
                                     PanelStyle{.color = Paper, .radius = PillRadius});
     marker.SetLayoutHints({.isIgnored = true});
 
@@ -136,7 +135,7 @@ DressingMultiContentContainer::MultiTree DressingMultiContentContainer::Build(
     confirmation.SetLayout(StackLayout::Column(Step, {}, Anchor::Bottom));
     Styled::AddIcon(confirmation, Icons::Hanger, 8 * Step, Gold);
     Styled::AddPopupTitle(confirmation, "Keep this look?");
-    Styled::AddPopupText(confirmation, "This is how the story will see you.");
+    Styled::AddPopupText(confirmation, "One last glance in the mirror.");
     Styled::AddSpacer(confirmation, 3 * Step);
     auto& answers = AddRow(confirmation, ButtonHeight, 2 * Step);
 

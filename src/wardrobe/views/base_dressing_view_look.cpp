@@ -11,13 +11,12 @@ namespace {
 
 constexpr float SheetRadius = 5 * Step;
 /// Her picture ends in a straight cut, which stays this far behind the sheet.
-constexpr float Tuck = 3 * Step;
+constexpr float Tuck = Step;
 constexpr float Edge = Margin - Step;  ///< An icon button's disc lies a step inside its touch area.
 
 constexpr PanelStyle DimPanel{.color = Ink.WithAlpha(0.5f), .endColor = Ink.WithAlpha(0.8f)};
 /// Lamplight behind her, so that dark hair and clothes stand out from a night backdrop.
-constexpr PanelStyle GlowPanel{.radius = PillRadius,
-                               .shadow = {.color = Color::Rgb(0xFFD9B0).WithAlpha(0.34f), .blur = 300}};
+constexpr ImageStyle Lamplight{.fit = ImageFit::Stretch, .tint = Color::Rgb(0xFFCFA3).WithAlpha(0.42f)};
 constexpr PanelStyle SheetPanel{.color = PopupPanel.color,
                                 .endColor = Color::Rgb(0x1B1629),
                                 .radius = SheetRadius,
@@ -39,7 +38,7 @@ Animatable& AddStage(Element& root, float top, float sheetHeight) {
     auto& stage = AddSinking(
         root, {.pivot = Anchor::Bottom, .anchoredPosition = {0, floor}, .sizeDelta = {-2 * Step, -floor - top}},
         sheetHeight - Tuck / 2);
-    stage.AddAt<Panel>({.anchorMin = {0.2f, 0.1f}, .anchorMax = {0.8f, 0.82f}}, GlowPanel);
+    stage.AddAt<Image>({.anchorMin = {-0.15f, -0.05f}, .anchorMax = {1.15f, 1.15f}}, Illustrations::Glow, Lamplight);
     return stage;
 }
 
