@@ -1,0 +1,108 @@
+#include "game/wardrobe/dressing.h"
+
+namespace dogear {
+namespace {
+
+using testing::ElementsAre;
+
+std::vector<std::string> LevelFinishes(const Game& game) {
+    std::vector<std::string> finishes;
+    for (const auto& event : game.Analytics("level_finish")) {
+        finishes.push_back(event.value("level_name", "") + " " + event.value("result", ""));
+    }
+    return finishes;
+}
+
+TEST(CharacterCreation, SheSpeaksHerNextLineAsSheWasMadeAndStaysSo) {
+    Game game{Story({Creation, Says("Hello")})};
+    EXPECT_EQ(SeenLook(game), "olive raincoat bob-ink");
+    EXPECT_FALSE(game.CanTap("appearingButton"));
+
+    TapAll(game, {"previousButton", "hairColorItem", "nextButton", "hairStyleItem", "nextButton"});
+    EXPECT_TRUE(game.Shows("Curls"));
+    TapAll(game, {"clothesItem", "nextButton", "chooseButton"});
+    EXPECT_EQ(SeenLook(game), "deep jumper curls-copper");
+    game.Tap("confirmButton");
+
+    EXPECT_TRUE(game.Shows("Hello"));
+    EXPECT_EQ(SeenLook(game), "deep jumper curls-copper");
+    EXPECT_TRUE(game.CanTap("continueButton"));
+    EXPECT_TRUE(game.CanTap("appearingButton"));
+    EXPECT_THAT(Appearances(game), ElementsAre("create face deep", "create hair curls", "create hair_color copper",
+                                               "create clothes jumper"));
+    EXPECT_THAT(LevelFinishes(game), ElementsAre("character_creation next"));
+
+    game.Relaunch();
+    EXPECT_EQ(SeenLook(game), "deep jumper curls-copper");
+}
+
+TEST(CharacterCreation, TheCrossLeavesForTheLobbyAndSavesNothing) {
+    Game game{Story({Creation, Says("Hello")})};
+    TapAll(game, {"nextButton", "hairColorItem", "nextButton", "chooseButton", "crossButton"});
+    EXPECT_EQ(game.SceneName(), "LobbyScene");
+    EXPECT_THAT(LevelFinishes(game), ElementsAre("character_creation leave"));
+    EXPECT_EQ(game.Progress().GetGameProgressData().GetRaceId(), "");
+
+    ReturnToStory(game);
+    EXPECT_EQ(SeenLook(game), "olive raincoat bob-ink");
+}
+
+TEST(CharacterCreation, AnOutfitThatWasBoughtAndThenCancelledIsHersWithoutPayingAgain) {
+    Game game{Story({Creation, Says("Hello")})};
+    TapAll(game, {"clothesItem", "previousButton"});
+    EXPECT_FALSE(game.CanTap("chooseButton"));
+    ASSERT_TRUE(game.TryTap("paidApplyButton"));
+    EXPECT_FALSE(game.TryTap("paidApplyButton"));
+    // Or she could turn to another outfit and confirm that one unpaid.
+    EXPECT_FALSE(game.CanTap("nextButton"));
+    game.Settle();
+    EXPECT_FALSE(game.CanTap("nextButton"));
+    EXPECT_TRUE(game.Shows("45"));
+
+    TapAll(game, {"cancelButton", "nextButton", "previousButton", "chooseButton", "confirmButton"});
+    EXPECT_EQ(SeenLook(game), "olive gown bob-ink");
+    EXPECT_EQ(game.Diamonds(), 45);
+}
+
+TEST(CharacterCreation, PricedHairIsNotChargedAndTakesItsOwnColourIfItLacksHers) {
+    const std::string creation = "{id: make, type: CharacterCreation, hairsData: [bob, crop], clothesData: [jumper]}";
+    for (const bool looksAtColours : {false, true}) {
+        Game game{WithCrop(Story({creation, Says("Hello")})), {.diamonds = 0}};
+        EXPECT_FALSE(game.CanTap("raceItem"));
+        TapAll(game, {"hairColorItem", "nextButton", "hairStyleItem", "nextButton"});
+        if (looksAtColours) game.Tap("hairColorItem");
+        EXPECT_EQ(SeenLook(game), "olive jumper crop-honey");
+
+        TapAll(game, {"paidApplyButton", "confirmButton"});
+        EXPECT_TRUE(game.Shows("Hello"));
+        EXPECT_EQ(SeenLook(game), "olive jumper crop-honey");
+        EXPECT_TRUE(game.Analytics("hard_currency").empty());
+    }
+}
+
+TEST(CharacterCreation, AButtonPressedInMidSlideActsOnTheItemThatThePageNames) {
+    Game game{Story({Creation, Says("Hello")})};
+    ASSERT_TRUE(game.TryTap("nextButton"));
+    EXPECT_FALSE(game.CanTap("nextButton"));
+    game.Tap("clothesItem");
+    EXPECT_EQ(SeenLook(game), "olive raincoat bob-ink");
+
+    // The gown, which has a price, is about to slide in.
+    ASSERT_TRUE(game.TryTap("previousButton"));
+    TapAll(game, {"chooseButton", "confirmButton"});
+    EXPECT_EQ(SeenLook(game), "olive raincoat bob-ink");
+}
+
+TEST(CharacterCreation, TheEyeHidesTheSheetAndBringsItBack) {
+    Game game{Story({Creation})};
+    ASSERT_TRUE(game.TryTap("hideUiButton"));
+    EXPECT_FALSE(game.CanTap("chooseButton"));
+    game.Settle();
+    EXPECT_FALSE(game.Shows("Olive"));
+    TapAll(game, {"nextButton", "hideUiButton"});
+    EXPECT_TRUE(game.Shows("Deep"));
+    EXPECT_TRUE(game.CanTap("chooseButton"));
+}
+
+}  // namespace
+}  // namespace dogear

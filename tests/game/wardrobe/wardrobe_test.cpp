@@ -1,0 +1,197 @@
+#include "game/wardrobe/dressing.h"
+
+namespace dogear {
+namespace {
+
+/// With a full wardrobe, and the top bar open.
+TestContent AfterTheGift(std::vector<std::string> nodes) {
+    nodes.insert(nodes.begin(), {Gift, WardrobeOn, Line("Ready"), "{id: bar, type: ShowTopPanel, isShow: true}"});
+    return Story(std::move(nodes));
+}
+
+/// Taps past the first line, and opens the wardrobe that much later.
+void OpenWardrobeAfter(Game& game, double seconds) {
+    game.Tap("appearingButton");
+    ASSERT_TRUE(game.TryTap("continueButton"));
+    game.Wait(seconds);
+    ASSERT_TRUE(game.TryTap("wardrobeButton"));
+}
+
+std::vector<std::string> Controls(Game& game) {
+    std::vector<std::string> names;
+    for (const ReachableControl& control : game.Read().controls) names.push_back(control.name);
+    return names;
+}
+
+TEST(Wardrobe, HerWaitingLineComesBackInTheNewLook) {
+    Game game{Story({Gift, WardrobeOn, Says("Hello"), Says("Again")})};
+    game.TapInTopBar("wardrobeButton");
+    EXPECT_FALSE(game.Shows("Hello"));
+    EXPECT_FALSE(game.CanTap("raceItem"));
+    TapAll(game, {"nextButton", "hairColorItem", "nextButton", "clothesItem", "previousButton", "paidApplyButton"});
+
+    // The second half of a double tap does not skip the line.
+    ASSERT_TRUE(game.TryTap("confirmButton"));
+    game.Wait(0.2);
+    EXPECT_THAT(Controls(game), testing::IsEmpty());
+    game.Settle();
+    EXPECT_TRUE(game.Shows("Hello"));
+    EXPECT_EQ(SeenLook(game), "olive gown curls-copper");
+    EXPECT_TRUE(game.CanTap("backButton"));
+    EXPECT_TRUE(Appearances(game).empty());
+    game.Continue();
+    EXPECT_TRUE(game.Shows("Again"));
+
+    // It opens on what she wears, so confirming without browsing changes and costs nothing.
+    game.Relaunch();
+    game.TapInTopBar("wardrobeButton");
+    EXPECT_TRUE(game.Shows("Curls"));
+    game.Tap("hairColorItem");
+    EXPECT_TRUE(game.Shows("Copper"));
+    TapAll(game, {"chooseButton", "confirmButton"});
+    EXPECT_EQ(SeenLook(game), "olive gown curls-copper");
+    EXPECT_EQ(game.Diamonds(), 45);
+}
+
+TEST(Wardrobe, WhatIsPreviewedIsWhatIsSaved) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"hairsData: [curls], clothesData: [jumper]", "olive jumper curls-ink"},
+        {"clothesData: [jumper, raincoat]", "olive raincoat bob-ink"},
+        {"hairsData: [curls]", "olive raincoat curls-ink"},
+        {"hairsData: []", "olive raincoat bob-ink"},
+    };
+    for (const auto& [items, look] : cases) {
+        Game game{Story({"{id: gift, type: AddToInventory, " + items + "}", WardrobeOn, Says("Hello")})};
+        game.TapInTopBar("wardrobeButton");
+        // There and back, which an empty wardrobe must bear too.
+        TapAll(game, {"nextButton", "previousButton"});
+        EXPECT_EQ(SeenLook(game), look) << items;
+        TapAll(game, {"chooseButton", "confirmButton"});
+        EXPECT_TRUE(game.Shows("Hello"));
+        EXPECT_EQ(SeenLook(game), look) << items;
+    }
+}
+
+TEST(Wardrobe, ColoursThatWereOnlyTriedOnDoNotStay) {
+    Game game{Story({Gift, WardrobeOn, Says("Hello")})};
+    game.TapInTopBar("wardrobeButton");
+    TapAll(game, {"hairColorItem", "nextButton", "clothesItem", "crossButton"});
+    EXPECT_EQ(game.SceneName(), "LobbyScene");
+    ReturnToStory(game);
+    EXPECT_EQ(SeenLook(game), "olive raincoat bob-ink");
+}
+
+TEST(Wardrobe, TheStoryChangingHerLookBeneathItDoesNotChangeTheSelection) {
+    Game game{AfterTheGift({"{id: pause, type: Delay, delay: 20}", "{id: reset, type: ResetForceLook}", Says("Hi")})};
+    OpenWardrobeAfter(game, 0);
+    game.Settle();
+    TapAll(game, {"chooseButton", "confirmButton", "wardrobeButton", "hairColorItem", "nextButton", "clothesItem"});
+    game.Wait(20);
+    TapAll(game, {"chooseButton", "confirmButton"});
+    EXPECT_EQ(SeenLook(game), "olive raincoat bob-copper");
+}
+
+struct Beneath {
+    std::string name;
+    std::string node;
+    std::string wayOn;  ///< The control that the player then needs; none if the node ends by itself.
+};
+
+class WardrobeOver : public testing::TestWithParam<Beneath> {};
+
+TEST_P(WardrobeOver, NothingShowsOrTakesTapsThroughItAndPlayGoesOnAfterIt) {
+    const Beneath& beneath = GetParam();
+    // Before the node begins, as it appears, while it types or fades, and once it waits.
+    for (const double seconds : {0.0, 0.35, 0.6, 0.9, 2.0}) {
+        SCOPED_TRACE(seconds);
+        Game game{AfterTheGift({"{id: pause, type: Delay, delay: 0.2}", beneath.node, Line("After"), Line("End")})};
+        game.Tap("appearingButton");
+        ASSERT_TRUE(game.TryTap("continueButton"));
+        game.Wait(seconds);
+        // A fade and the rating prompt keep the top bar out of reach for a time.
+        if (!game.TryTap("wardrobeButton")) {
+            EXPECT_GT(seconds, 0);
+            continue;
+        }
+        EXPECT_THAT(Controls(game), testing::IsEmpty());
+        game.Wait(5);
+        EXPECT_THAT(game.Read().texts, testing::ElementsAre("Hairstyle", "Bob", "Choose"));
+        EXPECT_THAT(Controls(game),
+                    testing::UnorderedElementsAre("crossButton", "hideUiButton", "previousButton", "nextButton",
+                                                  "hairStyleItem", "hairColorItem", "clothesItem", "chooseButton"));
+
+        TapAll(game, {"chooseButton", "confirmButton"});
+        if (!beneath.wayOn.empty()) {
+            if (beneath.wayOn != "continueButton") {
+                EXPECT_FALSE(game.CanTap("continueButton"));
+            }
+            game.Tap(beneath.wayOn);
+        }
+        EXPECT_TRUE(game.Shows("After"));
+        game.Continue();
+        EXPECT_TRUE(game.Shows("End"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Nodes, WardrobeOver,
+    testing::Values(
+        Beneath{"Line", "{id: it, type: Dialog, characterData: mara, message: The ferry is late again tonight.}",
+                "continueButton"},
+        Beneath{"Choice", "{id: it, type: Interactive, interactiveChoices: [{message: Stay}, {message: Go}]}", "Go"},
+        Beneath{"NamePopup", "{id: it, type: EnterName, defaultName: Robin}", "confirmButton"},
+        Beneath{"Warning", "{id: it, type: WarningAdultContent}", "applyButton"},
+        Beneath{"Reward", "{id: it, type: Reward, diamonds: 5}", "acceptButton"},
+        Beneath{"Rating", "{id: it, type: RateUs}", "exitButton"},
+        Beneath{"TitleCard", "{id: it, type: Presentation, fadeInTime: 0.5, hideDelay: 2}", ""},
+        Beneath{"BackdropFade",
+                "{id: it, type: ChangeBackground, backgroundData: cabin, appearingType: FadeOutThenIn,"
+                " fadeOutTime: 1, fadeInTime: 1}",
+                ""}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(Wardrobe, ADressingThatBeginsBeneathItClosesItUnsaved) {
+    for (const std::string& dressing : {Creation, std::string("{id: dress, type: Dressing, clothesData: [gown]}")}) {
+        // While it opens, in the middle of a slide, and while it asks for confirmation.
+        for (const double pause : {0.15, 0.5, 3.0}) {
+            SCOPED_TRACE(dressing + " after " + std::to_string(pause));
+            Game game{AfterTheGift(
+                {"{id: pause, type: Delay, delay: " + std::to_string(pause) + "}", dressing, Says("After")})};
+            OpenWardrobeAfter(game, 0);
+            game.Wait(0.35);
+            if (pause >= 0.5) {
+                ASSERT_TRUE(game.TryTap("nextButton"));
+            }
+            if (pause >= 3) {
+                game.Wait(1);
+                game.Tap("chooseButton");
+            }
+            game.Wait(3);
+
+            EXPECT_EQ(game.Progress().GetGameProgressData().GetDefaultLook().GetHairStyleId(), "");
+            EXPECT_FALSE(game.CanTap("confirmButton"));
+            if (dressing == Creation) {
+                EXPECT_EQ(SeenLook(game), "olive raincoat bob-ink");
+                TapAll(game, {"chooseButton", "confirmButton"});
+            } else {
+                EXPECT_EQ(SeenLook(game), "olive gown bob-ink");
+                TapAll(game, {"nextButton", "chooseButton"});
+            }
+            EXPECT_TRUE(game.Shows("After"));
+            game.TapInTopBar("wardrobeButton");
+            EXPECT_TRUE(game.Shows("Bob"));
+        }
+    }
+}
+
+TEST(Wardrobe, AChapterMayEndBeneathIt) {
+    Game game{AfterTheGift({"{id: pause, type: Delay, delay: 1}"})};
+    OpenWardrobeAfter(game, 0);
+    game.Wait(0.85);
+    ASSERT_TRUE(game.TryTap("nextButton"));
+    game.Settle();
+    EXPECT_EQ(game.SceneName(), "LobbyScene");
+}
+
+}  // namespace
+}  // namespace dogear
