@@ -118,9 +118,8 @@ TEST_F(Lines, ShowThePlayersNameLetterForLetterAndHerLatestOutfit) {
     EXPECT_TRUE(Shows("<size=900>R"));
 
     ClothesData gown{{.sprite = {"gown"}}};
-    Finish(playerView.Hide({}));
     robin.SetClothesData(gown);
-    Finish(playerView.Show({}));
+    playerView.SetupCharacter();
     EXPECT_THAT(Pictures(playerView), Contains("gown"));
 }
 
