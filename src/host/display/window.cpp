@@ -84,7 +84,10 @@ Window::Window(WindowOptions windowOptions)
 }
 
 void Window::Run(Runtime& runtime) {
-    double earliestFrame = Now();
+    while (AwaitFrame(runtime)) runtime.RunFrame();
+}
+
+bool Window::AwaitFrame(Runtime& runtime) {
     while (!isClosed) {
         const double workIn = runtime.SecondsUntilNextFrame().value_or(LongestSleep);
         const double now = Now();
@@ -96,8 +99,9 @@ void Window::Run(Runtime& runtime) {
         // A frame that is a little late does not delay the next, but time spent at rest is not made up for.
         const double period = 1.0 / std::max(runtime.TargetFrameRate(), 1);
         earliestFrame = (now - earliestFrame < period ? earliestFrame : now) + period;
-        runtime.RunFrame();
+        return true;
     }
+    return false;
 }
 
 ScreenMetrics Window::Metrics() const {

@@ -31,6 +31,8 @@ public:
     /// Runs frames while there is something to do and sleeps otherwise, until the window is closed or the process
     /// gets SIGINT or SIGTERM.
     void Run(Runtime& runtime);
+    /// What `Run` does between two frames: takes in events and sleeps until one is due. False once it is closed.
+    [[nodiscard]] bool AwaitFrame(Runtime& runtime);
     /// Ends `Run` as closing the window does.
     void Close() { isClosed = true; }
 
@@ -60,6 +62,7 @@ private:
     PixelRect viewport;
     std::optional<double> reshapeTime;  ///< When a resize will have come to rest.
     PixelSize lastReshapedSize;         ///< If it comes back, the window manager insists on it.
+    double earliestFrame = 0;
     bool isClosed = false;
 };
 

@@ -1,0 +1,242 @@
+#include "bench/measurements.h"
+
+#include <fmt/core.h>
+#include <malloc.h>
+
+#include <ctime>
+
+#include "bench/launch.h"
+#include "bench/report.h"
+#include "bench/timed_game.h"
+#include "services/scenes/scene_names.h"
+
+namespace dogear {
+namespace {
+
+/// For what is waited for rather than measured.
+constexpr float HurriedPace = 20;
+/// By then a line has been typed, or a screen has come in.
+constexpr double SettleSeconds = 3;
+
+void Settle(TimedGame& game, const Effort& effort, double seconds = SettleSeconds) {
+    game.SetPace(HurriedPace);
+    game.Wait(seconds);
+    game.SetPace(effort.pace);
+    game.TakeFrames();
+}
+
+StoryProgressData& Progress(TimedGame& game) {
+    return *game.Saved().GetCurrentStory();
+}
+
+/// It opens on the story's own page.
+void LeaveToLobby(TimedGame& game) {
+    game.SetPace(HurriedPace);
+    game.Wait(SettleSeconds);
+    if (!game.Find("backButton")) game.Tap("appearingButton");
+    game.Tap("backButton");
+    game.AwaitScene(SceneNames::LobbyScene);
+    game.Wait(SettleSeconds);
+}
+
+void LeaveToGallery(TimedGame& game, const Effort& effort) {
+    LeaveToLobby(game);
+    game.Tap("closeButton");
+    Settle(game, effort);
+}
+
+/// Takes the first of what is offered, and pays for nothing.
+void TapOnwards(TimedGame& game) {
+    for (const char* control : {"confirmButton", "chooseButton", "applyButton", "acceptButton", "exitButton",
+                                "notPremiumButton", "continueButton"}) {
+        if (const auto pixel = game.Find(control)) return game.TouchAt(*pixel);
+    }
+}
+
+/// Of the frames that were drawn.
+template <class Figure>
+std::vector<double> Each(const std::vector<FrameTime>& frames, Figure figure) {
+    std::vector<double> figures;
+    for (const FrameTime& frame : frames) {
+        if (frame.submitSeconds > 0) figures.push_back(std::invoke(figure, frame));
+    }
+    return figures;
+}
+
+void PrintOwnWork(std::string_view activity, const std::vector<FrameTime>& frames) {
+    const std::vector<double> work = Each(frames, &FrameTime::OwnSeconds);
+    const double nearlyWorst = Percentile(work, 0.99);
+    Print({fmt::format("our own work in a frame, {}", activity),
+           fmt::format("{} (median {})", Milliseconds(nearlyWorst), Milliseconds(Percentile(work, 0.5))),
+           "99th percentile under 1 ms", nearlyWorst < 1e-3});
+}
+
+void PrintRest(TimedGame& game, const Effort& effort, std::string_view place, int framesPerSecond) {
+    const std::clock_t start = std::clock();
+    game.SetPace(1);
+    game.Wait(effort.restSeconds);
+    const double load = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC / effort.restSeconds;
+    const auto drawn = static_cast<double>(Each(game.TakeFrames(), &FrameTime::seconds).size());
+    Print({fmt::format("at rest {}", place),
+           fmt::format("{} frames in {} s, {:.2f}% of a core", drawn, effort.restSeconds, 100 * load),
+           fmt::format("{} a second; under 1%", framesPerSecond),
+           drawn <= framesPerSecond * effort.restSeconds && load < 0.01});
+}
+
+double HeapBytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd);
+}
+
+/// The median of our own work in the frame that takes the tap, saves, reports, and sets up the next line.
+double TapSeconds(const Effort& effort, int nodes) {
+    const Library library({.nodes = nodes});
+    TimedGame game(library);
+    std::vector<double> taps;
+    for (int tap = 0; tap < effort.taps; ++tap) {
+        Settle(game, effort);
+        const std::string line = Progress(game).GetNodeId();
+        game.TouchAt(game.ScreenSize() * 0.5f);
+        // A tap that comes too soon only finishes the typing.
+        if (Progress(game).GetNodeId() != line) taps.push_back(game.TakeFrames().back().OwnSeconds());
+    }
+    return Percentile(taps, 0.5);
+}
+
+}  // namespace
+
+void MeasureStart(const Effort& effort) {
+    const Library bundled;
+    const Library large({.stories = 50, .chapters = 10, .nodes = 1000});
+    std::vector<double> games;
+    std::vector<double> largeGames;
+    std::vector<double> bareWindows;
+    Launch launch;
+    // In turns, so that whatever else the machine does weighs on all three alike.
+    for (int round = 0; round < effort.launches; ++round) {
+        launch = LaunchGame(bundled.Path());
+        games.push_back(launch.seconds);
+        bareWindows.push_back(LaunchBareWindow(launch).seconds);
+        largeGames.push_back(LaunchGame(large.Path()).seconds);
+    }
+
+    const auto printRatio = [](const char* what, double seconds, const char* other, double otherSeconds, double most) {
+        Print({what, fmt::format("{}, {:.2f} x {}", Milliseconds(seconds), seconds / otherSeconds, other),
+               fmt::format("at most {} x {}", most, other), seconds <= most * otherSeconds});
+    };
+    const double bare = Percentile(bareWindows, 0.5);
+    const double game = Percentile(games, 0.5);
+    Print({fmt::format("bare window, {}x{}, {} renderer", launch.width, launch.height, launch.renderer),
+           Milliseconds(bare)});
+    printRatio("start to first frame", game, "bare", bare, 1.5);
+    printRatio("the same with 50 stories of 10,000 nodes", Percentile(largeGames, 0.5), "bundled", game, 1.2);
+}
+
+void MeasureChapter(const Effort& effort) {
+    constexpr double SecondsBetweenTaps = 0.25;
+    constexpr int MostTapsOnOneNode = 200;
+    const Library library;
+    const double bare = LaunchBareWindow(LaunchGame(library.Path())).peakBytes;
+
+    TimedGame game(library);
+    game.SetPace(effort.pace);
+    const StoryProgressData& progress = Progress(game);
+    const std::string chapter = progress.GetChapterId();
+    std::map<std::string, int> tapsOnNode;
+    for (int tap = 0; tap < effort.chapterTaps; ++tap) {
+        game.Wait(SecondsBetweenTaps);
+        if (progress.GetChapterId() != chapter || progress.GetCurrentChapterRead()) break;
+        if (++tapsOnNode[progress.GetNodeId()] > MostTapsOnOneNode) {
+            throw std::runtime_error("The reader is stuck at " + progress.GetNodeId());
+        }
+        TapOnwards(game);
+    }
+
+    const double peak = PeakBytes();
+    Print({"peak memory through a chapter", fmt::format("{}, bare + {}", Megabytes(peak), Megabytes(peak - bare)),
+           "at most bare + 80 MB", peak - bare <= 80e6});
+
+    const std::vector<FrameTime> frames = game.TakeFrames();
+    const double longest = std::ranges::max(frames, {}, &FrameTime::seconds).seconds;
+    const double median = Percentile(Each(frames, &FrameTime::seconds), 0.5);
+    Print({"longest frame in a chapter", fmt::format("{} (median {})", Milliseconds(longest), Milliseconds(median)),
+           "under 16 ms", longest < 16e-3});
+}
+
+void MeasureTrips(const Effort& effort) {
+    /// What buffers hold differs by about this much from one moment to the next.
+    constexpr double Slack = 0.1e6;
+    const Library library;
+    TimedGame game(library);
+    const auto heapAfterTrips = [&](int trips) {
+        for (int trip = 0; trip < trips; ++trip) {
+            game.Tap("playButtonNormal");
+            game.AwaitScene(SceneNames::GameScene);
+            LeaveToLobby(game);
+        }
+        Settle(game, effort, 2 * SettleSeconds);
+        return HeapBytes();
+    };
+
+    LeaveToLobby(game);
+    const double before = heapAfterTrips(effort.trips / 10);
+    const double growth = heapAfterTrips(effort.trips) - before;
+    Print({fmt::format("heap's growth over {} trips to a story and back", effort.trips),
+           fmt::format("{}, from {}", Megabytes(growth), Megabytes(before)), "none (under 0.1 MB)", growth < Slack});
+}
+
+void MeasureRest(const Effort& effort) {
+    /// The hint to tap has come by then.
+    constexpr double IdleSeconds = 15;
+    const Library library;
+    TimedGame game(library);
+    Settle(game, effort, IdleSeconds);
+    PrintRest(game, effort, "on a line", 0);
+
+    LeaveToGallery(game, effort);
+    PrintRest(game, effort, "in the lobby", 0);
+
+    game.Saved().GetWalledData().SetKeys(0);
+    Settle(game, effort);
+    PrintRest(game, effort, "in the lobby, with a countdown", 1);
+}
+
+void MeasureTyping(const Effort& effort) {
+    const Library library(Library::Shape{});
+    TimedGame game(library);
+    Settle(game, effort);
+    for (int line = 0; line < effort.lines; ++line) {
+        game.Tap("continueButton");
+        game.Wait(SettleSeconds);
+    }
+    PrintOwnWork("typing", game.TakeFrames());
+}
+
+void MeasureScrolling(const Effort& effort) {
+    constexpr int FramesInFling = 12;
+    constexpr double GlideSeconds = 0.8;
+    const Library library({.stories = 200});
+    TimedGame game(library);
+    LeaveToGallery(game, effort);
+
+    const auto along = [&game](float share) { return game.ScreenSize() * Vec2{0.5f, 0.8f - 0.6f * share}; };
+    for (int fling = 0; fling < effort.flings; ++fling) {
+        game.Finger(TouchPhase::Began, along(0));
+        for (int frame = 1; frame <= FramesInFling; ++frame) {
+            game.Finger(TouchPhase::Moved, along(static_cast<float>(frame) / FramesInFling));
+        }
+        game.Finger(TouchPhase::Ended, along(1));
+        game.Wait(GlideSeconds);
+    }
+    PrintOwnWork("scrolling 200 stories", game.TakeFrames());
+}
+
+void MeasureTap(const Effort& effort) {
+    const double small = TapSeconds(effort, 100);
+    Print({"a tap to the next line, in a scene of 100 nodes", Milliseconds(small), "under 0.25 ms", small < 0.25e-3});
+    const double large = TapSeconds(effort, 10'000);
+    Print({"the same in a scene of 10,000 nodes", fmt::format("{}, {:.2f} x", Milliseconds(large), large / small),
+           "under 0.25 ms; at most 1.2 x", large < 0.25e-3 && large <= 1.2 * small});
+}
+
+}  // namespace dogear
