@@ -4,6 +4,7 @@
 #include <malloc.h>
 
 #include <ctime>
+#include <random>
 
 #include "bench/launch.h"
 #include "bench/report.h"
@@ -33,7 +34,7 @@ StoryProgressData& Progress(TimedGame& game) {
 void LeaveToLobby(TimedGame& game) {
     game.SetPace(HurriedPace);
     game.Wait(SettleSeconds);
-    if (!game.Find("backButton")) game.Tap("appearingButton");
+    if (game.Find("backButton").empty()) game.Tap("appearingButton");
     game.Tap("backButton");
     game.AwaitScene(SceneNames::LobbyScene);
     game.Wait(SettleSeconds);
@@ -45,11 +46,12 @@ void LeaveToGallery(TimedGame& game, const Effort& effort) {
     Settle(game, effort);
 }
 
-/// Takes the first of what is offered, and pays for nothing.
-void TapOnwards(TimedGame& game) {
+/// Pays for nothing. Answers at random, since a wrong answer may lead back to its question.
+void TapOnwards(TimedGame& game, std::minstd_rand& random) {
     for (const char* control : {"confirmButton", "chooseButton", "applyButton", "acceptButton", "exitButton",
                                 "notPremiumButton", "continueButton"}) {
-        if (const auto pixel = game.Find(control)) return game.TouchAt(*pixel);
+        const std::vector<Vec2> pixels = game.Find(control);
+        if (!pixels.empty()) return game.TouchAt(pixels[random() % pixels.size()]);
     }
 }
 
@@ -134,7 +136,7 @@ void MeasureStart(const Effort& effort) {
 
 void MeasureChapter(const Effort& effort) {
     constexpr double SecondsBetweenTaps = 0.25;
-    constexpr int MostTapsOnOneNode = 200;
+    constexpr int MostTapsAtNode = 200;
     const Library library;
     const double bare = LaunchBareWindow(LaunchGame(library.Path())).peakBytes;
 
@@ -142,14 +144,14 @@ void MeasureChapter(const Effort& effort) {
     game.SetPace(effort.pace);
     const StoryProgressData& progress = Progress(game);
     const std::string chapter = progress.GetChapterId();
-    std::map<std::string, int> tapsOnNode;
+    std::map<std::string, int> tapsAtNode;
+    std::minstd_rand random;
     for (int tap = 0; tap < effort.chapterTaps; ++tap) {
         game.Wait(SecondsBetweenTaps);
         if (progress.GetChapterId() != chapter || progress.GetCurrentChapterRead()) break;
-        if (++tapsOnNode[progress.GetNodeId()] > MostTapsOnOneNode) {
-            throw std::runtime_error("The reader is stuck at " + progress.GetNodeId());
-        }
-        TapOnwards(game);
+        const std::string& node = progress.GetNodeId();
+        if (++tapsAtNode[node] > MostTapsAtNode) throw std::runtime_error("The reader is stuck at " + node);
+        TapOnwards(game, random);
     }
 
     const double peak = PeakBytes();

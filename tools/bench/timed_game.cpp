@@ -47,16 +47,17 @@ void TimedGame::AwaitScene(const std::string& name) {
     Await(name, [&] { return GetRuntime().Scenes().OpenSceneName() == name; });
 }
 
-std::optional<Vec2> TimedGame::Find(std::string_view target) {
+std::vector<Vec2> TimedGame::Find(std::string_view target) {
+    std::vector<Vec2> pixels;
     for (const ReachableControl& control : ReadScreen(GetRuntime()).controls) {
-        if (control.Answers(target)) return control.tapPixel;
+        if (control.Answers(target)) pixels.push_back(control.tapPixel);
     }
-    return std::nullopt;
+    return pixels;
 }
 
 void TimedGame::Tap(const std::string& target) {
-    Await(target, [&] { return Find(target).has_value(); });
-    TouchAt(*Find(target));
+    Await(target, [&] { return !Find(target).empty(); });
+    TouchAt(Find(target).front());
 }
 
 void TimedGame::TouchAt(Vec2 pixel) {

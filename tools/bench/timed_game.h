@@ -34,9 +34,9 @@ public:
     /// Until that scene's opening frame has run.
     void AwaitScene(const std::string& name);
 
-    /// Where a tap would work the first reachable control with that name or label, if there is one.
-    [[nodiscard]] std::optional<Vec2> Find(std::string_view target);
-    /// Waits for such a control, and taps it.
+    /// Where to tap each reachable control with that name or label.
+    [[nodiscard]] std::vector<Vec2> Find(std::string_view target);
+    /// Waits for such a control, and taps the first.
     void Tap(const std::string& target);
     /// Two frames: one that presses, and one that releases.
     void TouchAt(Vec2 pixel);
