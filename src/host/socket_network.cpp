@@ -7,8 +7,10 @@
 #include <sys/socket.h>
 
 #include <cerrno>
+#include <future>
 #include <memory>
 #include <system_error>
+#include <thread>
 
 #include "host/file_descriptor.h"
 
@@ -23,6 +25,16 @@ Addresses Resolve(const std::string& host, std::uint16_t port) {
     const int failure = getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &first);
     if (failure != 0) throw NetworkError(gai_strerror(failure));
     return {first, freeaddrinfo};
+}
+
+/// A name server that is out of reach holds a look-up for ten seconds or more, and a look-up can't be called off:
+/// one that takes too long is left to end on its own thread.
+Addresses ResolveInTime(const std::string& host, std::uint16_t port, std::chrono::milliseconds timeout) {
+    std::packaged_task lookUp(Resolve);
+    std::future<Addresses> addresses = lookUp.get_future();
+    std::thread(std::move(lookUp), host, port).detach();
+    if (addresses.wait_for(timeout) != std::future_status::ready) throw NetworkError("No address in time");
+    return addresses.get();
 }
 
 /// Passes on what a system call returned, unless that is its failure.
@@ -52,7 +64,7 @@ bool SocketNetwork::IsReachable() const {
 
 size_t SocketNetwork::ExchangeDatagram(const std::string& host, std::uint16_t port, std::span<std::uint8_t> buffer,
                                        std::chrono::milliseconds timeout) {
-    const Addresses address = Resolve(host, port);
+    const Addresses address = ResolveInTime(host, port, timeout);
     const FileDescriptor peer(socket(address->ai_family, SOCK_DGRAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
     Checked(peer.Get());
     // Once connected, the socket takes datagrams from that address alone.

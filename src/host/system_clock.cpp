@@ -1,6 +1,7 @@
 #include "host/system_clock.h"
 
 #include <chrono>
+#include <ctime>
 
 namespace dogear {
 
@@ -11,7 +12,10 @@ DateTime SystemClock::UtcNow() const {
 }
 
 double SystemClock::SteadySeconds() const {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    // Unlike the standard library's steady clock, this one counts a suspended machine's sleep, as a countdown must.
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
 }  // namespace dogear

@@ -21,6 +21,8 @@ void Runtime::Start(const std::string& sceneName) {
     scenes.Load(sceneName);
     SwitchScene();
     Present();
+    // The pictures too: the first frame may block for seconds, and a bare window would look hung meanwhile.
+    if (drawsFrames) graphics.DrawStill(canvases);
     // Game time begins here, however long it took to get this far.
     frameClock.TakeElapsed();
 }
@@ -73,6 +75,11 @@ void Runtime::SetFocus(bool value) {
     if (!value) preferences.Flush();
 }
 
+void Runtime::Interrupt() {
+    input.Interrupt();
+    preferences.Flush();
+}
+
 Canvas& Runtime::AddOverlay() {
     return *canvases.emplace_back(overlays.emplace_back(std::make_unique<Canvas>(*this)).get());
 }
@@ -84,7 +91,7 @@ void Runtime::Update() {
     ForEachCanvas(&Canvas::RunFirstFrames);
     scenes.RunFirstFrame();
     scheduler.ResumeWaits();
-    RunLoggingFailure("a tween", [this] { scheduler.AdvanceTweens(); });
+    scheduler.AdvanceTweens();
     // What those steps have shown is not drawn unprepared.
     ForEachCanvas(&Canvas::RunFirstFrames);
     input.DropStaleTargets();

@@ -20,7 +20,7 @@ public:
             std::filesystem::path assetsFolder);
     ~Runtime();
 
-    /// Opens the first scene and draws it, so that there is something to see during a long first frame.
+    /// Opens the first scene and draws all of it, so that there is something to see during a long first frame.
     void Start(const std::string& sceneName);
     /// Scene switch, input, first-frame steps, routines and delays, tweens, layout, drawing, preferences.
     void RunFrame();
@@ -33,6 +33,9 @@ public:
     /// game time stands still.
     void SetFocus(bool value);
     [[nodiscard]] bool HasFocus() const { return hasFocus; }
+    /// The player has turned to something else, but the game is still in sight and goes on: touches are cancelled
+    /// and the preferences are flushed.
+    void Interrupt();
 
     [[nodiscard]] int TargetFrameRate() const { return targetFrameRate; }
     void SetTargetFrameRate(int framesPerSecond) { targetFrameRate = framesPerSecond; }

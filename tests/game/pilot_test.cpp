@@ -38,5 +38,12 @@ TEST(Pilot, RefusesWhatItCannotDoAndGoesOn) {
     }
 }
 
+TEST(Pilot, GivesUpWhenTheGameDoesNotStartAgain) {
+    const TempFolder data;
+    Game game{Story({Line("Fog")}), {}, {.game = {.dataFolder = data.Path()}}};
+    std::filesystem::create_directories(data.Path() / "prefs/unreadable");
+    EXPECT_THROW(Ask(game, "restart 0"), StorageError);
+}
+
 }  // namespace
 }  // namespace dogear

@@ -21,6 +21,7 @@ eventually() {
 }
 
 saved() { sed -n "s/.*\"$1\": \"\{0,1\}\([^\",]*\).*/\1/p" "$work/data/prefs/UserDataKey" 2>/dev/null | head -n 1; }
+find_window() { window=$(xdotool search --onlyvisible --name '^Dogear$'); }
 shows_a_line() { [[ -n $(saved analyticsLevelName) ]]; }
 is_second_launch() { [[ $(saved sessionNumber) == 2 ]]; }
 click_leads_on_from() {
@@ -29,6 +30,12 @@ click_leads_on_from() {
 }
 
 launch() { exec "$build/dogear" --content "$work/content" --data "$work/data" --size 360x720; }
+# As when another window takes the keyboard.
+take_focus_away() {
+    xdotool windowfocus --sync "$window"
+    sleep 0.5
+    xdotool windowfocus "$(xdotool search --maxdepth 0 --name '' | head -n 1)"
+}
 quit_by() {
     kill "-$1" "$game"
     wait "$game" || fail "SIG$1 did not end the game cleanly"
@@ -38,10 +45,14 @@ quit_by() {
 cp -r "$build/content" "$work/content"
 sed -i '/^timeServer:/d' "$work/content/settings.yaml"
 
+(unset DISPLAY WAYLAND_DISPLAY XDG_RUNTIME_DIR && launch) 2>"$work/log" && fail "the game ran without a display"
+[[ $(<"$work/log") == "There is no display"* ]] || fail "the game did not say at once that there is no display"
+
 launch 2>"$work/log" &
 game=$!
+eventually "its window opened" find_window
+take_focus_away
 eventually "its first line" shows_a_line
-window=$(xdotool search --name '^Dogear$' | head -n 1)
 eventually "a click led to the next line" click_leads_on_from "$(saved nodeId)"
 
 (launch) 2>"$work/second" && fail "a second game was let into the same data folder"

@@ -117,6 +117,7 @@ std::string AnswerCommand(Pilot& pilot, const std::string& line) {
     try {
         RunCommand(pilot, line);
     } catch (const std::runtime_error& failure) {
+        if (!pilot.IsRunning()) throw;
         answer = {{"ok", false}, {"error", failure.what()}};
     }
     pilot.FlushPreferences();

@@ -50,10 +50,10 @@ void Pilot::Wait(double seconds) {
 }
 
 void Pilot::Settle() {
-    constexpr double soon = 0.2;
-    constexpr double patience = 30;
-    for (long frames = FramesIn(patience); frames > 0; --frames) {
-        if (GetRuntime().SecondsUntilNextFrame().value_or(soon) >= soon) return;
+    constexpr double Soon = 0.2;
+    constexpr double Patience = 30;
+    for (long frames = FramesIn(Patience); frames > 0; --frames) {
+        if (GetRuntime().SecondsUntilNextFrame().value_or(Soon) >= Soon) return;
         Frame();
     }
 }

@@ -48,8 +48,9 @@ public:
 
     /// The game is in the background for that long.
     void Away(double seconds);
-    /// Quits, and launches again that much later.
+    /// Quits, and launches again that much later. Throws where the game would not start, which leaves none running.
     void Restart(double seconds = 0);
+    [[nodiscard]] bool IsRunning() const { return application.has_value(); }
     /// As in the system's settings; it lasts across restarts.
     void SetNotificationPermission(bool isGranted);
 

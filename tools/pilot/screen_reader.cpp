@@ -1,5 +1,6 @@
 #include "pilot/screen_reader.h"
 
+#include <array>
 #include <optional>
 
 #include "platform/runtime.h"
@@ -50,9 +51,10 @@ private:
         const auto* control = dynamic_cast<const Control*>(&element);
         if (!control || !control->AcceptsInput() || shown.IsEmpty()) return std::nullopt;
 
-        static constexpr float fractions[] = {0.5f, 0.25f, 0.75f, 0.05f, 0.95f};
-        for (const float y : fractions) {
-            for (const float x : fractions) {
+        // The centre first; the rest is for a control that is partly covered.
+        constexpr std::array Fractions{0.5f, 0.25f, 0.75f, 0.05f, 0.95f};
+        for (const float y : Fractions) {
+            for (const float x : Fractions) {
                 const Vec2 pixel = element.GetCanvas().PixelAt(shown.Min() + shown.Size() * Vec2{x, y});
                 if (input.ControlAt(pixel) == control) return pixel;
             }

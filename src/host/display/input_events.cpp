@@ -41,10 +41,8 @@ void ForwardInput(const SDL_Event& event, const WindowGeometry& geometry, Input&
         case SDL_FINGERUP: return input.PushTouch(TouchOf(event.tfinger, TouchPhase::Ended, geometry));
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
-            const bool isDown = event.type == SDL_MOUSEBUTTONDOWN;
-            if (event.button.button == SDL_BUTTON_RIGHT && isDown) input.PushSecondaryClick();
             if (event.button.button != SDL_BUTTON_LEFT) return;
-            const TouchPhase phase = isDown ? TouchPhase::Began : TouchPhase::Ended;
+            const TouchPhase phase = event.type == SDL_MOUSEBUTTONDOWN ? TouchPhase::Began : TouchPhase::Ended;
             return input.PushTouch({Touch::MouseId, phase, pixel(event.button.x, event.button.y)});
         }
         case SDL_MOUSEMOTION:

@@ -6,16 +6,30 @@
 #include <algorithm>
 #include <array>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 
 namespace dogear {
 namespace {
 
-constexpr std::string_view NoDisplay = "There is no display to open a window on";
-
 bool IsVideoDriver(std::string_view name) {
     return name == SDL_GetCurrentVideoDriver();
+}
+
+/// SDL falls back to these drivers, which would run the game where nobody can see it.
+bool IsVideoUnseen() {
+    return std::ranges::any_of(std::array{"dummy", "evdev", "offscreen"}, IsVideoDriver);
+}
+
+/// Where Wayland can't be, its library prints a misleading complaint of its own on being asked.
+void SkipAbsentWayland() {
+#ifdef SDL_VIDEO_DRIVER_WAYLAND
+    const auto isSet = [](const char* variable) { return std::getenv(variable) != nullptr; };
+    if (std::ranges::none_of(std::array{"XDG_RUNTIME_DIR", "WAYLAND_DISPLAY", "WAYLAND_SOCKET"}, isSet)) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
+    }
+#endif
 }
 
 /// Merely loading OpenGL to ask would take longer than all the rest of the start.
@@ -44,12 +58,12 @@ Video::Video() {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) ThrowSdlError(NoDisplay);
-    // SDL falls back to these, which would run the game where nobody can see it.
-    if (std::ranges::any_of(std::array{"dummy", "evdev", "offscreen"}, IsVideoDriver)) {
+    SkipAbsentWayland();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+        if (!IsVideoUnseen()) return;
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw std::runtime_error(std::string(NoDisplay) + ": check DISPLAY or WAYLAND_DISPLAY");
     }
+    throw std::runtime_error("There is no display to open a window on: check DISPLAY or WAYLAND_DISPLAY.");
 }
 
 Video::~Video() {

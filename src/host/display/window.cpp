@@ -135,15 +135,14 @@ void Window::HandleEvents(Runtime& runtime, double longestWait) {
 void Window::Handle(const SDL_Event& event, Runtime& runtime) {
     if (event.type == SDL_QUIT) return Close();
     if (event.type == SDL_WINDOWEVENT) return HandleWindowEvent(event, runtime);
-    // The press that brings the focus may be reported first, and without a window manager no focus follows it.
-    if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_FINGERDOWN) runtime.SetFocus(true);
-    if (runtime.HasFocus()) ForwardInput(event, geometry, runtime.GetInput());
+    ForwardInput(event, geometry, runtime.GetInput());
 }
 
 void Window::HandleWindowEvent(const SDL_Event& event, Runtime& runtime) {
+    // A window that has merely lost the keyboard is still watched and scrolled, and must not look hung.
+    runtime.SetFocus((SDL_GetWindowFlags(window.get()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0);
     switch (event.window.event) {
-        case SDL_WINDOWEVENT_FOCUS_GAINED: return runtime.SetFocus(true);
-        case SDL_WINDOWEVENT_FOCUS_LOST: return runtime.SetFocus(false);
+        case SDL_WINDOWEVENT_FOCUS_LOST: return runtime.Interrupt();
         case SDL_WINDOWEVENT_SIZE_CHANGED: reshapeTime = Now() + ResizeRestSeconds; [[fallthrough]];
         case SDL_WINDOWEVENT_DISPLAY_CHANGED: Measure(); [[fallthrough]];
         case SDL_WINDOWEVENT_EXPOSED: return runtime.GetGraphics().MarkDirty();

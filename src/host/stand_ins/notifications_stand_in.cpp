@@ -115,8 +115,12 @@ std::vector<Notification> NotificationsStandIn::TakeDue() {
     const auto firstLater = std::ranges::upper_bound(pending, clock.UtcNow(), {}, DueAt);
     std::vector<Notification> due(pending.begin(), firstLater);
     pending.erase(pending.begin(), firstLater);
-    // Game time and the date drift apart, so the wait is measured again even if nothing was due.
-    due.empty() ? WaitForNext() : ScheduleDidChange();
+    if (due.empty()) {
+        // Game time and the date drift apart, so the wait is measured again.
+        WaitForNext();
+    } else {
+        ScheduleDidChange();
+    }
     return due;
 }
 

@@ -51,7 +51,7 @@ DiskWriter::DiskWriter(std::chrono::milliseconds retryInterval)
 DiskWriter::~DiskWriter() {
     Flush();
     {
-        const std::lock_guard lock(mutex);
+        const std::scoped_lock lock(mutex);
         isStopping = true;
     }
     wakeWriter.notify_one();
@@ -82,7 +82,7 @@ void DiskWriter::Flush() {
 void DiskWriter::LogFailures() {
     std::vector<std::string> failures;
     {
-        const std::lock_guard lock(mutex);
+        const std::scoped_lock lock(mutex);
         failures.swap(unloggedFailures);
     }
     for (const auto& failure : failures) Log::Error("DiskWriter, Write: {} It will be tried again.", failure);
@@ -90,7 +90,7 @@ void DiskWriter::LogFailures() {
 
 void DiskWriter::Submit(Work work) {
     {
-        const std::lock_guard lock(mutex);
+        const std::scoped_lock lock(mutex);
         pending.Add(std::move(work));
         ++requests;
     }

@@ -50,7 +50,9 @@ void Scheduler::ResumeWaits() {
 
 void Scheduler::AdvanceTweens() {
     // By index: a callback may play further tweens, which begin in the next frame.
-    for (size_t i = 0, count = tweens.size(); i < count; ++i) tweens[i]->AdvanceTo(scaledTime);
+    for (size_t i = 0, count = tweens.size(); i < count; ++i) {
+        RunLoggingFailure("a tween", [this, i] { tweens[i]->AdvanceTo(scaledTime); });
+    }
     std::erase_if(tweens, [](const auto& tween) { return !tween->IsPlaying(); });
     Resume(/*onlyTweenWaits=*/true);
 }

@@ -18,6 +18,8 @@ struct TimerData {
 /// Takes a number of seconds apart, after rounding it to milliseconds.
 namespace TimeConverter {
 
+inline constexpr const char* Tag = "TimeConverter";
+
 [[nodiscard]] std::chrono::milliseconds GetTimeSpan(double seconds);
 [[nodiscard]] TimerData GetTimerData(double seconds);
 /// As in "25:00:00": the hours are never folded into days.

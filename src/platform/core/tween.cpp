@@ -13,7 +13,7 @@ float Evaluate(Ease ease, float progress) {
     if (progress <= 0) return 0;
     if (progress >= 1) return 1;
     const float rest = 1 - progress;
-    constexpr float overshoot = 1.7f;
+    constexpr float Overshoot = 1.7f;
     switch (ease) {
         case Ease::Linear: return progress;
         case Ease::InQuad: return progress * progress;
@@ -22,7 +22,7 @@ float Evaluate(Ease ease, float progress) {
         case Ease::InCubic: return progress * progress * progress;
         case Ease::OutCubic: return 1 - rest * rest * rest;
         case Ease::InOutSine: return (1 - std::cos(std::numbers::pi_v<float> * progress)) / 2;
-        case Ease::OutBack: return 1 - rest * rest * ((overshoot + 1) * rest - overshoot);
+        case Ease::OutBack: return 1 - rest * rest * ((Overshoot + 1) * rest - Overshoot);
     }
     return progress;
 }

@@ -13,12 +13,17 @@ Task AfterSeconds(Scope* scope, double time, Callback callback) {
     if (callback) callback();
 }
 
-Task ReportProgress(Scope* scope, float time, float postDelay, ProgressCallback progress, Callback completion) {
+Task ReportProgress(Scope* scope, float time, ProgressCallback progress) {
     const double start = scope->Time();
     while (scope->Time() - start + Scheduler::TimeTolerance < time) {
         if (progress) progress(static_cast<float>((scope->Time() - start) / time));
         co_await scope->NextFrame();
     }
+}
+
+Task ReportProgressAndComplete(Scope* scope, float time, float postDelay, ProgressCallback progress,
+                               Callback completion) {
+    co_await ReportProgress(scope, time, progress);
     if (progress) progress(1);
     if (postDelay > 0) co_await scope->Delay(postDelay);
     if (completion) completion();
@@ -42,8 +47,12 @@ TaskHandle StartTimer(RoutineHost& host, double time, Callback callback) {
     return host.StartRoutine(CreateTimer(host, time, std::move(callback)));
 }
 
+Routine Timer(RoutineHost& host, float time, ProgressCallback progress) {
+    return std::bind_front(ReportProgress, &host.GetScope(), time, std::move(progress));
+}
+
 Routine Timer(RoutineHost& host, float time, float postDelay, ProgressCallback progress, Callback completion) {
-    return std::bind_front(ReportProgress, &host.GetScope(), time, postDelay, std::move(progress),
+    return std::bind_front(ReportProgressAndComplete, &host.GetScope(), time, postDelay, std::move(progress),
                            std::move(completion));
 }
 

@@ -18,8 +18,16 @@ TaskHandle StartFrameTimer(RoutineHost& host, int numberOfFrames, Callback callb
 [[nodiscard]] Routine CreateTimer(RoutineHost& host, double time, Callback callback);
 TaskHandle StartTimer(RoutineHost& host, double time, Callback callback);
 
-/// Reports 0 at once and a progress below 1 on every frame of `time`, then 1; waits `postDelay` and completes.
+/// Reports 0 at once and a progress below 1 on every frame of `time`.
+[[nodiscard]] Routine Timer(RoutineHost& host, float time, ProgressCallback progress = {});
+/// The same, and then reports 1, waits `postDelay` and completes.
 [[nodiscard]] Routine Timer(RoutineHost& host, float time, float postDelay, ProgressCallback progress = {},
                             Callback completion = {});
+
+/// The element, unless there is none or it has been destroyed in this frame. To hold one longer, see `WeakElement`.
+template <class Object>
+[[nodiscard]] Object* NotNull(Object* object) {
+    return object != nullptr && !object->HasEnded() ? object : nullptr;
+}
 
 }  // namespace dogear::Utils

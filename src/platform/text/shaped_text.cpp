@@ -5,13 +5,14 @@
 #include <algorithm>
 
 #include "platform/text/typeface.h"
+#include "platform/text/utf8.h"
 
 namespace dogear {
 namespace {
 
-/// A space, or a control character or line separator, which fonts have no glyphs for.
-bool IsBlank(char32_t letter) {
-    return letter <= U' ' || (letter >= 0x7F && letter <= 0x9F) || letter == 0x2028 || letter == 0x2029;
+/// Fonts have no glyphs for control characters and line separators.
+bool IsUnprintable(char32_t letter) {
+    return Utf8::IsControl(letter) || letter == 0x2028 || letter == 0x2029;
 }
 
 /// Shapes the letters from `begin` to `end`, in runs of one typeface.
@@ -59,7 +60,7 @@ void MarkBreaks(std::u32string_view letters, std::vector<ShapedGlyph>& glyphs) {
 std::vector<ShapedGlyph> Shape(const StyledText& text, const TextStyle& style, FontLibrary& fonts) {
     if (text.letters.empty()) return {};
     std::u32string printable = text.letters;
-    std::ranges::replace_if(printable, IsBlank, U' ');
+    std::ranges::replace_if(printable, IsUnprintable, U' ');
 
     std::vector<ShapedGlyph> glyphs;
     glyphs.reserve(printable.size());

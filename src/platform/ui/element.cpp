@@ -11,12 +11,6 @@
 namespace dogear {
 namespace {
 
-/// Tells whether that changed anything.
-template <class Value>
-bool Assign(Value& field, const Value& value) {
-    return std::exchange(field, value) != value;
-}
-
 auto Find(std::vector<std::unique_ptr<Element>>& siblings, const Element* element) {
     return std::ranges::find(siblings, element, &std::unique_ptr<Element>::get);
 }
@@ -78,7 +72,7 @@ void Element::SetSiblingIndex(int index) {
 }
 
 void Element::SetActive(bool value) {
-    if (!Assign(isActive, value)) return;
+    if (std::exchange(isActive, value) == value) return;
     MarkSiblingsDirty();
     AnnounceActivity();
 }
@@ -89,7 +83,8 @@ bool Element::IsActiveInTree() const {
 
 void Element::AnnounceActivity() {
     if (HasEnded()) return;
-    if (isAdopted && Assign(isAnnouncedActive, IsActiveInTree())) {
+    if (const bool isActiveNow = IsActiveInTree();
+        isAdopted && std::exchange(isAnnouncedActive, isActiveNow) != isActiveNow) {
         if (isAnnouncedActive && !hasHadFirstFrame) canvas.mayHaveNewcomers = true;
         RunLoggingFailure("a change of activity", [this] { isAnnouncedActive ? OnEnable() : OnDisable(); });
     }
@@ -103,7 +98,7 @@ void Element::AnnounceActivity() {
 
 void Element::Place(const Placement& value) {
     const Placement old = std::exchange(placement, value);
-    const bool asksForNewSize = Assign(requestedSize, value.sizeDelta);
+    const bool asksForNewSize = std::exchange(requestedSize, value.sizeDelta) != value.sizeDelta;
     if (asksForNewSize || old.sizeDelta != value.sizeDelta || old.anchorMin != value.anchorMin ||
         old.anchorMax != value.anchorMax || old.pivot != value.pivot) {
         MarkLayoutDirty();
@@ -115,7 +110,7 @@ void Element::Place(const Placement& value) {
 }
 
 void Element::SetAnchoredPosition(Vec2 value) {
-    if (!Assign(placement.anchoredPosition, value)) return;
+    if (std::exchange(placement.anchoredPosition, value) == value) return;
     MarkDrawDirty();
     OnMoved();
 }
@@ -157,11 +152,11 @@ void Element::SetLocalPosition(Vec2 value) {
 }
 
 void Element::SetScale(Vec2 value) {
-    if (Assign(scale, value)) MarkDrawDirty();
+    if (std::exchange(scale, value) != value) MarkDrawDirty();
 }
 
 void Element::SetRotation(float degrees) {
-    if (Assign(rotation, degrees)) MarkDrawDirty();
+    if (std::exchange(rotation, degrees) != degrees) MarkDrawDirty();
 }
 
 Vec2 Element::AnchorsArea() const {
@@ -191,15 +186,15 @@ Rect Element::CanvasRect() const {
 }
 
 void Element::SetLayout(const Layout& value) {
-    if (Assign(layout, value)) MarkLayoutDirty();
+    if (std::exchange(layout, value) != value) MarkLayoutDirty();
 }
 
 void Element::SetLayoutHints(const LayoutHints& value) {
-    if (Assign(layoutHints, value)) MarkSiblingsDirty();
+    if (std::exchange(layoutHints, value) != value) MarkSiblingsDirty();
 }
 
 void Element::SetContentFit(ContentFit value) {
-    if (Assign(contentFit, value)) MarkLayoutDirty();
+    if (std::exchange(contentFit, value) != value) MarkLayoutDirty();
 }
 
 void Element::RebuildLayout() {
@@ -251,7 +246,7 @@ void Element::SetGroup(const PanelGroup& value) {
 }
 
 void Element::SetOpacity(float value) {
-    if (Assign(group.opacity, value)) MarkDrawDirty();
+    if (std::exchange(group.opacity, value) != value) MarkDrawDirty();
 }
 
 void Element::SetBlocksHits(bool value) {
@@ -263,7 +258,7 @@ bool Element::IsInteractableInTree() const {
 }
 
 void Element::SetClipsChildren(bool value) {
-    if (Assign(clipsChildren, value)) MarkDrawDirty();
+    if (std::exchange(clipsChildren, value) != value) MarkDrawDirty();
 }
 
 }  // namespace dogear

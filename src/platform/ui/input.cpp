@@ -29,16 +29,8 @@ void Input::PushKey(Key key) {
     queue.emplace_back([this, key] { HandleKey(key); });
 }
 
-void Input::PushSecondaryClick() {
-    queue.emplace_back([this] { OnSecondaryClick.Raise(); });
-}
-
-Element* Input::HitTest(Vec2 pixel) const {
-    return HitTargetAt(runtime.Canvases(), pixel);
-}
-
 Control* Input::ControlAt(Vec2 pixel) const {
-    return ControlFor(HitTest(pixel));
+    return ControlFor(HitTargetAt(runtime.Canvases(), pixel));
 }
 
 bool Input::IsEditingText() const {

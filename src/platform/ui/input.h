@@ -23,10 +23,7 @@ public:
     void PushWheel(Vec2 pixel, Vec2 notches);
     void PushText(std::string utf8);
     void PushKey(Key key);
-    void PushSecondaryClick();
 
-    /// The topmost hit target there, on any canvas.
-    [[nodiscard]] Element* HitTest(Vec2 pixel) const;
     /// The control that a tap there would work now.
     [[nodiscard]] Control* ControlAt(Vec2 pixel) const;
     /// Whether an input field has the focus.
@@ -34,7 +31,6 @@ public:
 
     Event<int> OnFingerDown;  ///< Any finger, followed or not; gives the number that are down now.
     Event<Key> OnKey;
-    Event<> OnSecondaryClick;
 
 private:
     friend class InputField;

@@ -23,10 +23,6 @@ TextStyle AsPlainLine(TextStyle style) {
     return style;
 }
 
-bool IsControlCharacter(char32_t character) {
-    return character < 0x20 || (character >= 0x7F && character < 0xA0);
-}
-
 }  // namespace
 
 InputField::InputField(Element& parent, std::string name, const InputFieldStyle& style)
@@ -72,7 +68,7 @@ void InputField::Type(const std::string& utf8) {
     for (char32_t character : Utf8::Decode(utf8)) {
         if (text.size() >= characterLimit) break;
         if (OnValidateInput) character = OnValidateInput(Utf8::Encode(text), index, character);
-        if (!IsControlCharacter(character)) text.insert(index++, 1, character);
+        if (!Utf8::IsControl(character)) text.insert(index++, 1, character);
     }
     if (index != caretIndex) Change(Utf8::Encode(text), index);
 }

@@ -88,7 +88,6 @@ size_t Label::LettersAt(float fraction) const {
 void Label::Reshape() {
     shaped.reset();
     MarkLayoutDirty();
-    MarkDrawDirty();
 }
 
 Tween TypeIn(Label& label, std::string text, float duration) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/captured_log.h"
 #include "support/timeline.h"
 
 namespace dogear {
@@ -67,6 +68,17 @@ TEST(Tweens, OneThatBeginsAfterALongSleepStillPlays) {
     time.scope.Play(Slide(time.scope, x, 10, 1));
     time.scheduler.AdvanceTweens();
     EXPECT_EQ(x, 0);
+}
+
+TEST(Tweens, OneThatFailsHoldsUpNoOther) {
+    Timeline time;
+    const CapturedLog log;
+    float x = 0;
+    time.scope.Play(Tween().OnComplete([] { throw std::runtime_error("torn page"); }));
+    time.scope.Play(Slide(time.scope, x, 10, 1));
+    time.Frame(0.5);
+    EXPECT_FLOAT_EQ(x, 5);
+    EXPECT_EQ(log.errors.size(), 1);
 }
 
 }  // namespace

@@ -164,5 +164,16 @@ TEST_F(PictureTest, AnUnreadableOneIsLoggedOnceAndDrawsAsNothing) {
     EXPECT_TRUE(IsAtRest());
 }
 
+TEST_F(PictureTest, TheFirstSceneIsWholeBeforeItsFirstFrameCanBlock) {
+    Runtime fresh(clock, display, keyboard, preferences, folder.Path());
+    fresh.Scenes().Register("Launch", [&] {
+        auto scene = std::make_unique<Scene>(fresh);
+        scene->GetCanvas().Add<Image>(Plain(Red));
+        return scene;
+    });
+    fresh.Start("Launch");
+    EXPECT_THAT(At(Side / 2, Side / 2), IsAboutRgb(Red));
+}
+
 }  // namespace
 }  // namespace dogear

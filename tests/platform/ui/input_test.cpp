@@ -53,6 +53,7 @@ TEST_F(Touches, WhatHappensDuringAPressCanCallOffTheClick) {
         {"active", [&](bool on) { page.SetActive(on); }},
         {"group", [&](bool on) { page.SetGroup({.isInteractable = on}); }},
         {"focus", [&](bool on) { screen.runtime.SetFocus(on); }},
+        {"interrupted", [&](bool) { screen.runtime.Interrupt(); }},
         {"cancelled", [&](bool) { screen.Push(Cancelled, inside); }},
     };
     for (const auto& [name, set] : switches) {
