@@ -1,9 +1,8 @@
 #include "services/real_time_service.h"
 
 #include <array>
-#include <charconv>
-#include <string_view>
 
+#include "content/settings/time_server.h"
 #include "platform/core/log.h"
 
 namespace dogear {
@@ -14,33 +13,7 @@ using Packet = std::array<std::uint8_t, 48>;
 constexpr std::uint8_t ClientRequest = 0x1B;  // No leap warning, version 3, mode 3.
 constexpr size_t TransmitTimeOffset = 40;
 constexpr std::uint64_t EraSeconds = std::uint64_t{1} << 32;
-constexpr std::uint16_t DefaultPort = 123;
 constexpr std::chrono::milliseconds ReceiveTimeout{3000};
-
-struct Endpoint {
-    std::string host;
-    std::uint16_t port = DefaultPort;
-};
-
-std::uint16_t ParsePort(std::string_view text) {
-    std::uint16_t port = 0;
-    const char* end = text.data() + text.size();
-    if (std::from_chars(text.data(), end, port).ptr != end || port == 0) throw NetworkError("Invalid port");
-    return port;
-}
-
-Endpoint ParseEndpoint(std::string_view text) {
-    Endpoint endpoint;
-    // An IPv6 address has colons of its own, so a port can follow it only after a bracket.
-    const size_t colon = text.rfind(':');
-    if (colon != std::string_view::npos && (colon == text.find(':') || text[colon - 1] == ']')) {
-        endpoint.port = ParsePort(text.substr(colon + 1));
-        text = text.substr(0, colon);
-    }
-    if (text.starts_with('[') && text.ends_with(']')) text = text.substr(1, text.size() - 2);
-    endpoint.host = text;
-    return endpoint;
-}
 
 std::uint64_t BigEndianWord(const Packet& packet, size_t offset) {
     std::uint64_t word = 0;
@@ -56,7 +29,7 @@ DateTime TransmitTime(const Packet& packet) {
     if (seconds < EraSeconds / 2) seconds += EraSeconds;
 
     const auto milliseconds = static_cast<std::int64_t>(seconds * 1000 + ((fraction * 1000) >> 32));
-    const DateTime epoch = *DateTime::FromCivil({.year = 1900}, DateTimeKind::Utc);
+    const DateTime epoch = DateTime::FromCivil({.year = 1900}, DateTimeKind::Utc).value();
     return epoch.AddTicks(milliseconds * (DateTime::TicksPerSecond / 1000));
 }
 
@@ -75,9 +48,10 @@ DateTime RealTimeService::UtcNow() const {
 std::optional<DateTime> RealTimeService::GetNetworkDateTime() {
     if (timeServer.empty()) return std::nullopt;
     try {
-        const Endpoint server = ParseEndpoint(timeServer);
+        const auto server = ParseTimeServer(timeServer);
+        if (!server) throw NetworkError("Invalid address");
         Packet packet{ClientRequest};
-        if (network.ExchangeDatagram(server.host, server.port, packet, ReceiveTimeout) < packet.size()) {
+        if (network.ExchangeDatagram(server->host, server->port, packet, ReceiveTimeout) < packet.size()) {
             throw NetworkError("The answer is too short");
         }
         return TransmitTime(packet);

@@ -13,7 +13,7 @@ namespace dogear {
 /// nothing. Without an answer it is the device's.
 class RealTimeService {
 public:
-    /// `timeServer` is HOST, HOST:PORT or [IPV6]:PORT. If it is empty, nobody is asked.
+    /// `timeServer` is as the settings give it. If it is empty, nobody is asked.
     RealTimeService(const IClock& clock, INetwork& network, std::string timeServer)
         : clock(clock), network(network), timeServer(std::move(timeServer)) {}
 

@@ -55,11 +55,13 @@ TEST(CheckContent, EachSlipGetsOneLineAndCostsNoMoreThanItMust) {
     const Slip slips[] = {
         {SettingsFile, "startStoryId: ferry", "startStoryId: fery", 1, "'fery' is not in the catalogue", TheStart},
         {SettingsFile, "timeServer", "timeserver", 2, "unknown key 'timeserver'", Nothing},
+        {SettingsFile, ":123", ":65536", 2, "'timeServer' must be HOST or HOST:PORT", Nothing},
         {SettingsFile, "storyId: ferry", "storyId: gone", 6, "no story 'gone'", Nothing},
         {SettingsFile, "Hard", "Gold", 8, "unknown rewardCurrency 'Gold'; it can be Key, Hard", TheStart},
         {SettingsFile, "[1, 3]", "[3, 3]", 9, "greater than the one before", Nothing},
         {SettingsFile, "[1, 2]", "[1]", 9, "one reward for each", Nothing},
         {CatalogueFile, "Drama]", "Drama]]", 4, "bad YAML", TheStart},
+        {CatalogueFile, "Drama]", "~]", 4, "'tags' has an empty item", Nothing},
         {CatalogueFile, "poster.png", "gone.png", 3, "'art/gone.png' is missing", Nothing},
         {CatalogueFile, "priceKeys: 1", "priceKeys: -1", 7, "'priceKeys' must be a whole number", TheStart},
         {CatalogueFile, "priceKeys: 1", "priceKeys: 2147483648", 7, "'priceKeys' must be", TheStart},
@@ -92,7 +94,7 @@ TEST(CheckContent, EachSlipGetsOneLineAndCostsNoMoreThanItMust) {
         {QuayFile, "{output: null}", "{}, {}, {}, {}", 9, "6 answers, but the list has only 5 rows", Nothing},
         {QuayFile, "isThought: true", "emotion: Sad", 10, "race 'fair' has no picture", Nothing},
         {QuayFile, "isThought: true", "isThought: perhaps", 10, "true or false", TheStory},
-        {QuayFile, "output: leave", "output: start", 10, "never played", TheStory},
+        {QuayFile, "output: leave", "output: start", 10, "never played", Nothing},
         {QuayFile, "[gown]", "[], includePlayerClothes: false", 11, "no clothes to choose", TheStory},
         {QuayFile, "0.5", "nan", 12, "'delay' must be a number of seconds", TheStory},
         {QuayFile, "0.5", "1e30", 12, "'delay' must be a number of seconds", TheStory},
@@ -126,6 +128,14 @@ TEST(CheckContent, GoesOnAfterAMistakeAndSeesStoriesThatAreNotListed) {
                             "stories/draft/story.yaml:1: the story 'draft' is not in the catalogue",
                             "stories/ferry/story.yaml:1: the story has no chapters"));
     EXPECT_THROW(std::ignore = LoadContent(folder.Path() / "nowhere"), ContentError);
+}
+
+TEST(CheckContent, ASceneMustBeginWithANodeThatIsPlayed) {
+    const FerryFolder folder;
+    folder.Replace(CabinFile, "id: start,", "id: first, type: Initial}\n  - {id: second,");
+    const auto lines = CheckContent(folder.Path());
+    EXPECT_THAT(lines, Contains(HasSubstr("cabin.yaml:2: the Initial node is not connected")));
+    EXPECT_EQ(CostOf(folder, lines), Costs::TheStory);
 }
 
 TEST(CheckContent, HostileYamlIsAMistakeLikeAnyOther) {

@@ -55,8 +55,9 @@ TEST_F(LoadedContent, HasItsSettingsAndCatalogue) {
 TEST_F(LoadedContent, ReadsAStoryOnceAndOnlyWhenItIsAskedFor) {
     folder.Replace(FerryFolder::QuayFile, "output: leave", "output: gone");
 
-    for (const char* id : {"ferry", "ferry", "later", "../stories/ferry"})
+    for (const char* id : {"ferry", "ferry", "later", "../stories/ferry"}) {
         EXPECT_EQ(content.stories.GetStory(id), nullptr);
+    }
     EXPECT_THAT(log.errors, ElementsAre("stories/ferry/one/quay.yaml:10: there is no node 'gone' in this scene"));
 }
 
@@ -111,10 +112,10 @@ TEST_F(LoadedContent, NodesHaveTheirFieldsOrTheirDefaults) {
         const auto& node = Get<MoveCameraNode>(id);
         return std::tuple(node.FromCurrentPosition, node.StartPosition, node.EndPosition, node.Time);
     };
-    EXPECT_EQ(change("plain change"), std::tuple(0.5F, AppearingType::FadeOutThenIn, 1.F, 1.F));
-    EXPECT_EQ(change("change"), std::tuple(0.25F, AppearingType::FadeOut, 2.F, 3.F));
-    EXPECT_EQ(move("plain move"), std::tuple(true, 0.5F, 0.5F, 3.6F));
-    EXPECT_EQ(move("move"), std::tuple(false, 0.F, 1.F, 2.F));
+    EXPECT_EQ(change("plain change"), std::tuple(0.5f, AppearingType::FadeOutThenIn, 1.f, 1.f));
+    EXPECT_EQ(change("change"), std::tuple(0.25f, AppearingType::FadeOut, 2.f, 3.f));
+    EXPECT_EQ(move("plain move"), std::tuple(true, 0.5f, 0.5f, 3.6f));
+    EXPECT_EQ(move("move"), std::tuple(false, 0.f, 1.f, 2.f));
     EXPECT_EQ(Get<PresentationNode>("title").FadeInTime, 1);
     EXPECT_EQ(Get<PresentationNode>("title").HideDelay, 2);
     EXPECT_EQ(Get<EnterNameNode>("name").DefaultName(), "Ada");

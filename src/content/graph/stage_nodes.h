@@ -22,7 +22,7 @@ public:
     struct Fields {
         /// Never null in a loaded story.
         const BackgroundData* backgroundData = nullptr;
-        float cameraStartPosition = 0.5F;
+        float cameraStartPosition = 0.5f;
         AppearingType appearingType = AppearingType::FadeOutThenIn;
         float fadeOutTime = 1;
         float fadeInTime = 1;
@@ -43,9 +43,9 @@ private:
 struct MoveCameraNode final : BaseNode {
     /// `StartPosition` counts only when this is false.
     bool FromCurrentPosition = true;
-    float StartPosition = 0.5F;
-    float EndPosition = 0.5F;
-    float Time = 3.6F;
+    float StartPosition = 0.5f;
+    float EndPosition = 0.5f;
+    float Time = 3.6f;
 };
 
 /// The chapter's title card.

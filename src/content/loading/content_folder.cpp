@@ -50,9 +50,13 @@ const char* Describe(ContentFolder::Status status) {
     return "";
 }
 
-bool IsFileName(const std::string& id) {
+bool CheckFileName(const std::string& id, const Place& place, Mistakes& mistakes) {
+    if (id.empty()) return false;  // That has been reported where it was read.
+
     const auto isForbidden = [](unsigned char c) { return c < ' ' || c == '/' || c == '\\'; };
-    return !id.empty() && id != "." && id != ".." && std::ranges::none_of(id, isForbidden);
+    if (id != "." && id != ".." && std::ranges::none_of(id, isForbidden)) return true;
+    mistakes.Add(Severity::Fatal, place, "the id " + Quoted(id) + " can't be the name of a file or folder");
+    return false;
 }
 
 }  // namespace dogear

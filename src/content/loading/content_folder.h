@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "content/loading/mistakes.h"
+
 namespace dogear {
 
 /// The only way from a path that a writer gave to a file: nothing outside the folder is ever opened.
@@ -35,7 +37,7 @@ private:
 /// Why a file with that status can't be used, as in "is missing".
 [[nodiscard]] const char* Describe(ContentFolder::Status status);
 
-/// Whether an id can be one step of a path.
-[[nodiscard]] bool IsFileName(const std::string& id);
+/// Whether an id can be one step of a path; if not, that is a fatal mistake at `place`.
+[[nodiscard]] bool CheckFileName(const std::string& id, const Place& place, Mistakes& mistakes);
 
 }  // namespace dogear

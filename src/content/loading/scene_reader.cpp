@@ -44,8 +44,9 @@ private:
         for (const auto& [name, target, fallsThrough] : drafts[index].ports) {
             BaseNode* next = target.IsLeftOut() && fallsThrough ? following : nodeIds.Optional(target);
             if (!next) continue;
-            if (IsInitial(*next))
-                target.Fail("this leads to the Initial node " + Quoted(next->Id()) + ", which is never played");
+            if (IsInitial(*next)) {
+                target.Warn("this leads to the Initial node " + Quoted(next->Id()) + ", which is never played");
+            }
             drafts[index].node->Connect(name, *next);
         }
     }
@@ -58,7 +59,9 @@ private:
             return nullptr;
         }
         const BaseNode* root = initial->node->GetNextNode();
-        if (!root) items[initial - drafts.begin()].Fail("the Initial node is not connected to anything");
+        if (!root || IsInitial(*root)) {
+            items[initial - drafts.begin()].Fail("the Initial node is not connected to anything that is played");
+        }
         return root;
     }
 
@@ -94,14 +97,6 @@ std::vector<std::unique_ptr<SceneGraph>> ReadScenes(const ContentFolder& folder,
     }
     loops.Report(mistakes);
     return scenes;
-}
-
-bool CheckFileName(const std::string& id, const Place& place, Mistakes& mistakes) {
-    if (IsFileName(id)) return true;
-    // A missing id has been reported where it was read.
-    if (!id.empty())
-        mistakes.Add(Severity::Fatal, place, "the id " + Quoted(id) + " can't be the name of a file or folder");
-    return false;
 }
 
 }  // namespace dogear

@@ -14,7 +14,4 @@ namespace dogear {
                                                                   const std::vector<YamlValue>& sceneIds,
                                                                   const StoryNames& story, Mistakes& mistakes);
 
-/// Whether an id can name its file or folder; if not, that is a fatal mistake at `place`.
-[[nodiscard]] bool CheckFileName(const std::string& id, const Place& place, Mistakes& mistakes);
-
 }  // namespace dogear

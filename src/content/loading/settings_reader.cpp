@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/loading/id_table.h"
+#include "content/settings/time_server.h"
 
 namespace dogear {
 namespace {
@@ -21,6 +22,14 @@ std::string ReadStartStory(const YamlValue& value, const GalleryContentData& gal
         value.Warn("the start story " + Quoted(id) + " is only coming soon");
     }
     return id;
+}
+
+std::string ReadTimeServer(const YamlValue& value) {
+    std::string text = value.Text();
+    if (!text.empty() && !ParseTimeServer(text)) {
+        value.Warn("'timeServer' must be HOST or HOST:PORT, with a port from 1 to 65535");
+    }
+    return text;
 }
 
 AppConstants ReadLinks(const YamlValue& value) {
@@ -112,7 +121,7 @@ Settings ReadSettings(const ContentFolder& folder, const GalleryContentData& gal
     YamlMap settings(*file.Root());
     return {
         .build = {.IsDev = settings["isDev"].Flag(), .StartStoryId = ReadStartStory(settings["startStoryId"], gallery)},
-        .timeServer = settings["timeServer"].Text(),
+        .timeServer = ReadTimeServer(settings["timeServer"]),
         .links = ReadLinks(settings["links"]),
         .sdk = ReadSdk(settings["sdk"]),
         .notifications = ReadNotifications(settings["notifications"], gallery),

@@ -35,8 +35,8 @@ std::vector<CharacterEmotionData> ReadEmotions(const YamlValue& value) {
     std::vector<CharacterEmotionData> emotions;
     for (const auto& [emotion, name] : EnumNames<EmotionType>::All) {
         if (emotion == EmotionType::None) continue;
-        if (const YamlValue picture = pictures[name]; picture.IsGiven())
-            emotions.push_back({emotion, picture.Picture()});
+        const YamlValue picture = pictures[name];
+        if (picture.IsGiven()) emotions.push_back({emotion, picture.Picture()});
     }
     return emotions;
 }
@@ -172,8 +172,9 @@ private:
         const auto* listed = details.GetChapterData(id);
         const bool isReleased = listed && listed->IsReleased();
         const auto sceneIds = sceneList.Items();
-        if (isReleased && sceneIds.empty())
+        if (isReleased && sceneIds.empty()) {
             sceneList.Fail("the chapter " + Quoted(id) + " is released, but has no scenes");
+        }
 
         // A chapter that is still being written must not cost the reader those that are out.
         Mistakes inScenes;

@@ -80,7 +80,7 @@ int YamlValue::Count() const {
 }
 
 float YamlValue::Seconds(float fallback) const {
-    return Within(0.F, MaxSeconds, fallback, "a number of seconds, not negative and at most a day");
+    return Within(0.f, MaxSeconds, fallback, "a number of seconds, not negative and at most a day");
 }
 
 float YamlValue::Fraction(float fallback) const {
@@ -114,7 +114,13 @@ Sprite YamlValue::Picture() const {
 std::vector<YamlValue> YamlValue::Items() const {
     std::vector<YamlValue> items;
     if (!Is(Kind::List, "a list")) return items;
-    for (const YamlNode* item : node->children) items.emplace_back(*file, item, key, item->line);
+    for (const YamlNode* item : node->children) {
+        if (item->kind == Kind::Null) {
+            Warn(fmt::format("{} has an empty item", Quoted(key)));
+        } else {
+            items.emplace_back(*file, item, key, item->line);
+        }
+    }
     return items;
 }
 

@@ -63,6 +63,7 @@ public:
     [[nodiscard]] float Fraction(float fallback) const;
     [[nodiscard]] Color GetColor() const;
     [[nodiscard]] Sprite Picture() const;
+    /// Without the null ones, each of which is a minor mistake.
     [[nodiscard]] std::vector<YamlValue> Items() const;
 
     template <class Enum>
