@@ -75,6 +75,8 @@ public:
     [[nodiscard]] const StoryDetailsChapterData* GetChapterData(int index) const;
     /// -1 if there is no such chapter.
     [[nodiscard]] int ChapterIndex(std::string_view chapterId) const;
+    /// As readers and analytics count, from 1; 0 if there is no such chapter.
+    [[nodiscard]] int ChapterNumber(std::string_view chapterId) const { return ChapterIndex(chapterId) + 1; }
 
 private:
     Fields fields;

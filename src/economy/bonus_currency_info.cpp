@@ -10,13 +10,8 @@ CurrencyInfo BonusCurrencyInfo(std::string_view itemId, int value, UserData& use
     CurrencyInfo info{.Category = CategoryName::Bonus, .ItemId = std::string(itemId), .Value = value};
 
     const StoryProgressData* progress = userData.GetCurrentStory();
-    if (progress == nullptr) return info;
-    const StoryDetailsData* story = galleryContentData.GetStoryDetails(progress->GetStoryId());
-    if (story == nullptr) return info;
-
-    info.StoryName = progress->GetStoryId();
-    info.ChapterName = progress->GetChapterId();
-    info.ChapterNumber = story->ChapterIndex(progress->GetChapterId()) + 1;
+    const StoryDetailsData* story = progress ? galleryContentData.GetStoryDetails(progress->GetStoryId()) : nullptr;
+    if (story) info.SetChapter(*story, progress->GetChapterId());
     return info;
 }
 

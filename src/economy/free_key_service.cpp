@@ -67,8 +67,11 @@ void FreeKeyService::ApplicationFocusDidChange(bool hasFocus) {
 }
 
 void FreeKeyService::Resume() {
-    const int remaining = RemainingTimeInterval();
-    remaining > 0 ? Start(remaining) : IncreaseKey();
+    if (const int remaining = RemainingTimeInterval(); remaining > 0) {
+        Start(remaining);
+    } else {
+        IncreaseKey();
+    }
 }
 
 void FreeKeyService::Start(int seconds) {
@@ -87,8 +90,12 @@ void FreeKeyService::IncreaseKey() {
     Reset();
     if (Wallet().GetKeys() > 0) return;
     Wallet().AddKeyCurrency(KeysAmount);
+    LogAnalytics(KeysAmount);
+}
+
+void FreeKeyService::LogAnalytics(int keys) {
     analyticsService.LogKeyCurrency(
-        BonusCurrencyInfo("free_key", KeysAmount, userDataService.GetUserData(), galleryContentData));
+        BonusCurrencyInfo("free_key", keys, userDataService.GetUserData(), galleryContentData));
 }
 
 }  // namespace dogear

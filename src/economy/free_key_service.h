@@ -43,6 +43,7 @@ private:
     void Start(int seconds);
     void Reset();
     void IncreaseKey();
+    void LogAnalytics(int keys);
 
     UserDataService& userDataService;
     const RealTimeService& realTimeService;

@@ -6,10 +6,10 @@ namespace dogear {
 
 class BonusService;
 class IAnalyticsService;
+class InteractiveData;
 class InventoryService;
 class IPlayerItemData;
 class ShopService;
-class InteractiveData;
 
 /// Spends diamonds inside a story, on outfits and premium answers, and reports each purchase.
 class GameShopService {

@@ -30,13 +30,8 @@ bool PlayableChapter::Unlock(ShopService& shopService, IAnalyticsService& analyt
     const auto& chapter = Chapter();
     if (!shopService.BuyForKeys(chapter.PriceKeys())) return false;
 
-    CurrencyInfo info;
-    info.Value = -chapter.PriceKeys();
-    info.Category = CategoryName::ChapterUnlock;
-    info.ItemId = chapter.Id();
-    info.StoryName = story.Id();
-    info.ChapterName = chapter.Id();
-    info.ChapterNumber = story.ChapterIndex(chapter.Id()) + 1;
+    CurrencyInfo info{.Category = CategoryName::ChapterUnlock, .ItemId = chapter.Id(), .Value = -chapter.PriceKeys()};
+    info.SetChapter(story, chapter.Id());
     analyticsService.LogKeyCurrency(info);
     return true;
 }

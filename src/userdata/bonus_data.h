@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "userdata/saved_date.h"
 #include "userdata/saved_record.h"
 
 namespace dogear {

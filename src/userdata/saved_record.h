@@ -2,11 +2,9 @@
 
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <type_traits>
 #include <utility>
 
-#include "platform/core/date_time.h"
 #include "platform/core/event.h"
 
 namespace dogear {
@@ -50,27 +48,6 @@ private:
     Event<> onChange;
     Subscription toOwner;
     std::uint64_t revision = 0;
-};
-
-/// A date in its saved form, in which a local time stays the same instant when the time zone changes.
-class SavedDate {
-public:
-    SavedDate() = default;
-    explicit SavedDate(DateTime date) : binary(date.ToBinary()) {}
-
-    /// None if the number is no date.
-    static std::optional<SavedDate> FromBinary(std::int64_t binary) {
-        if (!DateTime::FromBinary(binary)) return std::nullopt;
-        SavedDate date;
-        date.binary = binary;
-        return date;
-    }
-
-    [[nodiscard]] std::int64_t Binary() const { return binary; }
-    [[nodiscard]] DateTime Date() const { return DateTime::FromBinary(binary).value_or(DateTime()); }
-
-private:
-    std::int64_t binary = 0;
 };
 
 }  // namespace dogear

@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "userdata/bonus_data.h"
+#include "userdata/free_key_user_data.h"
 #include "userdata/general_data.h"
+#include "userdata/notification_data.h"
+#include "userdata/rate_us_data.h"
 #include "userdata/story_progress_data.h"
 #include "userdata/wallet_data.h"
 

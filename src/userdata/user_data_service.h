@@ -31,7 +31,6 @@ public:
 
     /// Once per run. A saved text that can't be read is kept as "UserDataKey.unreadable-N", and a new game begins.
     void LoadUserData();
-    [[nodiscard]] bool IsLoaded() const { return userData.has_value(); }
     /// Throws before `LoadUserData`.
     [[nodiscard]] UserData& GetUserData() { return userData.value(); }
     /// For the game scene, which can't do without it: throws if no story is active.

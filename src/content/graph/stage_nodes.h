@@ -20,23 +20,23 @@ struct EnumNames<AppearingType> {
 class ChangeBackgroundNode final : public BaseNode {
 public:
     struct Fields {
-        /// Never null in a loaded story.
-        const BackgroundData* backgroundData = nullptr;
         float cameraStartPosition = 0.5f;
         AppearingType appearingType = AppearingType::FadeOutThenIn;
         float fadeOutTime = 1;
         float fadeInTime = 1;
     };
 
-    explicit ChangeBackgroundNode(Fields fields) : fields(fields) {}
+    ChangeBackgroundNode(const BackgroundData& backgroundData, Fields fields)
+        : backgroundData(backgroundData), fields(fields) {}
 
-    [[nodiscard]] const BackgroundData* GetBackgroundData() const { return fields.backgroundData; }
+    [[nodiscard]] const BackgroundData& GetBackgroundData() const { return backgroundData; }
     [[nodiscard]] float CameraStartPosition() const { return fields.cameraStartPosition; }
     [[nodiscard]] AppearingType GetAppearingType() const { return fields.appearingType; }
     [[nodiscard]] float FadeOutTime() const { return fields.fadeOutTime; }
     [[nodiscard]] float FadeInTime() const { return fields.fadeInTime; }
 
 private:
+    const BackgroundData& backgroundData;
     Fields fields;
 };
 

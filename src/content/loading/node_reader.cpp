@@ -104,16 +104,17 @@ NodeDraft ReadShowFullScreenImage(YamlMap& fields, const NodeNames&) {
 }
 
 NodeDraft ReadChangeBackground(YamlMap& fields, const NodeNames& names) {
+    const BackgroundData* background = names.story.backgrounds.Required(fields["backgroundData"]);
     ChangeBackgroundNode::Fields change;
-    change.backgroundData = names.story.backgrounds.Required(fields["backgroundData"]);
     change.cameraStartPosition = fields["cameraStartPosition"].Fraction(change.cameraStartPosition);
     change.appearingType = fields["appearingType"].Enumerator(change.appearingType);
     change.fadeOutTime = fields["fadeOutTime"].Seconds(change.fadeOutTime);
     change.fadeInTime = fields["fadeInTime"].Seconds(change.fadeInTime);
+    if (!background) return {};
 
     const bool fadesOut = change.appearingType != AppearingType::FadeIn && change.fadeOutTime > 0;
     const bool fadesIn = change.appearingType != AppearingType::FadeOut && change.fadeInTime > 0;
-    return {.node = std::make_unique<ChangeBackgroundNode>(change), .waits = fadesOut || fadesIn};
+    return {.node = std::make_unique<ChangeBackgroundNode>(*background, change), .waits = fadesOut || fadesIn};
 }
 
 NodeDraft ReadMoveCamera(YamlMap& fields, const NodeNames&) {

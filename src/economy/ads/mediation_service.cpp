@@ -14,7 +14,7 @@ constexpr int MaxRetryExponent = 6;
 }  // namespace
 
 void MediationService::StartService() {
-    subscriptions += sdk.OnInitialized.Subscribe([this] { SetupRewardedAds(); });
+    subscriptions += sdk.OnInitialized.Subscribe([this] { ServiceDidInitialize(); });
     sdk.SetSdkKey(settings.sdkKey);
     sdk.Initialize();
 }
@@ -31,6 +31,11 @@ void MediationService::DisplayRewardedVideoIfPossible(DisplayCallback onDisplay,
     sdk.ShowRewardedAd(settings.adUnitId);
 }
 
+void MediationService::ServiceDidInitialize() {
+    SetupRewardedAds();
+    LoadRewardedAd();
+}
+
 void MediationService::SetupRewardedAds() {
     subscriptions += sdk.OnLoaded.Subscribe([this] { retryAttempt = 0; });
     subscriptions += sdk.OnLoadFailed.Subscribe([this] { RetryLoad(); });
@@ -45,7 +50,6 @@ void MediationService::SetupRewardedAds() {
         LoadRewardedAd();
     });
     subscriptions += sdk.OnRewardReceived.Subscribe([this] { receivedReward = true; });
-    LoadRewardedAd();
 }
 
 void MediationService::LoadRewardedAd() {

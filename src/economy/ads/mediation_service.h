@@ -21,7 +21,7 @@ public:
     [[nodiscard]] virtual bool IsRewardedVideoAvailable() const = 0;
     /// A showing reports `Fail`; or `Start`, any number of `Click`s, and at last `Reward` or `Close`. With no video
     /// ready, neither callback is called.
-    virtual void DisplayRewardedVideoIfPossible(DisplayCallback displayResult, RewardCallback completion) = 0;
+    virtual void DisplayRewardedVideoIfPossible(DisplayCallback onDisplay, RewardCallback completion) = 0;
 };
 
 /// Keeps one rewarded video loaded, and waits longer after each load that fails.
@@ -32,9 +32,10 @@ public:
 
     void StartService() override;
     [[nodiscard]] bool IsRewardedVideoAvailable() const override;
-    void DisplayRewardedVideoIfPossible(DisplayCallback displayResult, RewardCallback completion) override;
+    void DisplayRewardedVideoIfPossible(DisplayCallback onDisplay, RewardCallback completion) override;
 
 private:
+    void ServiceDidInitialize();
     void SetupRewardedAds();
     void LoadRewardedAd();
     void RetryLoad();

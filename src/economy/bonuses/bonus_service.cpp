@@ -20,13 +20,15 @@ BonusService::BonusService(const BonusSettingsContainer& settings, const Gallery
                            GlobalRoutineHelper& routineHelper, IMediationService& mediationService,
                            IAnalyticsService& analyticsService, Event<bool>& focusChanged)
     : RewardedAdsTracker(settings.rewardedAds, realTimeService, routineHelper, mediationService, analyticsService,
-                         Saved(userDataService).AdsData(), OnTrackerReadyToCollect()),
+                         Saved(userDataService).AdsData(),
+                         std::bind_front(&BonusService::OnTrackerReadyToCollect, this)),
       DailyCheckInTracker(settings.dailyCheckIn, realTimeService, routineHelper,
-                          Saved(userDataService).DailyCheckInData(), OnTrackerReadyToCollect()),
+                          Saved(userDataService).DailyCheckInData(),
+                          std::bind_front(&BonusService::OnTrackerReadyToCollect, this)),
       CompleteChapterTracker(settings.completeChapter, Saved(userDataService).CompleteChapterData(),
-                             OnTrackerReadyToCollect()),
+                             std::bind_front(&BonusService::OnTrackerReadyToCollect, this)),
       PurchaseOutfitTracker(settings.purchaseOutfit, Saved(userDataService).PurchaseOutfitData(),
-                            OnTrackerReadyToCollect()),
+                            std::bind_front(&BonusService::OnTrackerReadyToCollect, this)),
       galleryContentData(galleryContentData),
       userDataService(userDataService),
       analyticsService(analyticsService) {
@@ -43,7 +45,7 @@ void BonusService::Collect(BonusItem bonusItem, IBonusTracker::Completion comple
     // Read first: collecting moves a progression on to its next stage.
     const int amount = tracker.RewardValue();
     tracker.Collect([this, &tracker, amount, completion = std::move(completion)](bool isSuccess) {
-        if (isSuccess) Pay(tracker.Bonus(), tracker.RewardCurrency(), amount);
+        if (isSuccess) Pay(tracker, amount);
         if (OnDisplayBadgeChanged) OnDisplayBadgeChanged();
         if (completion) completion(isSuccess);
     });
@@ -64,24 +66,25 @@ IBonusTracker& BonusService::Tracker(BonusItem bonusItem) {
     throw std::invalid_argument("BonusService, Tracker: There is no such bonus");
 }
 
-IBonusTracker::ReadyCallback BonusService::OnTrackerReadyToCollect() {
-    return [this](BonusItem bonusItem) {
-        if (OnDisplayBadgeChanged) OnDisplayBadgeChanged();
-        OnReadyToCollect.Raise(bonusItem);
-    };
+void BonusService::OnTrackerReadyToCollect(BonusItem bonusItem) {
+    if (OnDisplayBadgeChanged) OnDisplayBadgeChanged();
+    OnReadyToCollect.Raise(bonusItem);
 }
 
-void BonusService::Pay(BonusItem bonusItem, CurrencyType currency, int amount) {
-    UserData& userData = userDataService.GetUserData();
-    const CurrencyInfo info =
-        BonusCurrencyInfo(BonusItemExtensions::AnalyticsItemId(bonusItem), amount, userData, galleryContentData);
-    if (currency == CurrencyType::Key) {
-        userData.GetWalledData().AddKeyCurrency(amount);
-        analyticsService.LogKeyCurrency(info);
+void BonusService::Pay(const IBonusTracker& tracker, int amount) {
+    WalletData& wallet = userDataService.GetUserData().GetWalledData();
+    if (tracker.RewardCurrency() == CurrencyType::Key) {
+        wallet.AddKeyCurrency(amount);
     } else {
-        userData.GetWalledData().AddHardCurrency(amount);
-        analyticsService.LogHardCurrency(info);
+        wallet.AddHardCurrency(amount);
     }
+    LogAnalytics(tracker, amount);
+}
+
+void BonusService::LogAnalytics(const IBonusTracker& tracker, int amount) {
+    const std::string_view itemId = BonusItemExtensions::AnalyticsItemId(tracker.Bonus());
+    analyticsService.LogCurrency(tracker.RewardCurrency(),
+                                 BonusCurrencyInfo(itemId, amount, userDataService.GetUserData(), galleryContentData));
 }
 
 }  // namespace dogear

@@ -37,8 +37,9 @@ public:
 
 private:
     [[nodiscard]] IBonusTracker& Tracker(BonusItem bonusItem);
-    [[nodiscard]] IBonusTracker::ReadyCallback OnTrackerReadyToCollect();
-    void Pay(BonusItem bonusItem, CurrencyType currency, int amount);
+    void OnTrackerReadyToCollect(BonusItem bonusItem);
+    void Pay(const IBonusTracker& tracker, int amount);
+    void LogAnalytics(const IBonusTracker& tracker, int amount);
 
     const GalleryContentData& galleryContentData;
     UserDataService& userDataService;

@@ -33,8 +33,13 @@ void IntervalCheckInBonusTracker::CatchUp() {
 }
 
 void IntervalCheckInBonusTracker::StartTimer() {
-    if (timer) timer->Stop();
+    StopTimer();
     timer = Utils::StartTimer(routineHelper, RemainingTimeInterval(), [this] { ReportOrWaitOn(); });
+}
+
+void IntervalCheckInBonusTracker::StopTimer() {
+    if (timer) timer->Stop();
+    timer.reset();
 }
 
 void IntervalCheckInBonusTracker::ReportOrWaitOn() {
@@ -43,8 +48,7 @@ void IntervalCheckInBonusTracker::ReportOrWaitOn() {
         StartTimer();
         return;
     }
-    timer->Stop();
-    timer.reset();
+    StopTimer();
     RaiseReadyToCollect();
 }
 

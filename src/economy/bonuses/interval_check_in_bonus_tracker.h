@@ -32,12 +32,13 @@ public:
 
 private:
     void StartTimer();
+    void StopTimer();
     void ReportOrWaitOn();
 
     const RealTimeService& realTimeService;
     GlobalRoutineHelper& routineHelper;
     BonusTrackerDateData& bonusTrackerUserData;
-    std::optional<TaskHandle> timer;
+    std::optional<TaskHandle> timer;  ///< None once the bonus has been reported ready.
 };
 
 }  // namespace dogear

@@ -36,7 +36,11 @@ void RewardedAdsBonusTracker::Collect(Completion completion) {
     mediationService.DisplayRewardedVideoIfPossible(
         [this, completion](RewardedAdDisplayResult result) {
             LogVideoAds(VideoAdsAnalyticsEvent::Start, RewardedAdExtensions::ToAnalytics(result));
-            result == RewardedAdDisplayResult::Start ? StartTracking() : completion(false);
+            if (result == RewardedAdDisplayResult::Start) {
+                StartTracking();
+            } else {
+                completion(false);
+            }
         },
         [this, completion](RewardedAdResult result) {
             LogVideoAds(VideoAdsAnalyticsEvent::Watch, RewardedAdExtensions::ToAnalytics(result));
@@ -57,8 +61,11 @@ int RewardedAdsBonusTracker::RemainingTimeInterval() const {
 void RewardedAdsBonusTracker::CatchUp() {
     // A copy: freeing a slot changes the map.
     for (const auto& [id, slot] : Slots(dates)) {
-        const int seconds = SecondsLeft(slot);
-        seconds > 0 ? ResumeAfter(id, seconds) : MarkAvailable(id);
+        if (const int seconds = SecondsLeft(slot); seconds > 0) {
+            ResumeAfter(id, seconds);
+        } else {
+            MarkAvailable(id);
+        }
     }
 }
 

@@ -44,7 +44,7 @@ Task ResetTempLookState::OnEnter(CancellationToken ct) {
 void ResetTempLookState::LogReset() const {
     PlayerItemsContainer& items = storiesContainer.RequireStory(Progress().GetStoryId()).GetPlayerItemsContainer();
     const ClothesData* outfit = items.GetClothesData(GameProgress().GetDefaultLook().GetClothesId());
-    if (outfit == nullptr) return;
+    if (!outfit) return;
     analyticsService.LogAppearance(
         {.Reason = AppearanceReason::Reset, .ElementType = AppearanceElement::Clothes, .ElementName = outfit->GetId()});
 }

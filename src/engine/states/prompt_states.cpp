@@ -46,15 +46,8 @@ void RewardState::AddReward() {
 
 void RewardState::LogAnalyticsIfNeeded(CurrencyType currency, int value) {
     if (value <= 0) return;
-    CurrencyInfo info;
-    info.Category = CategoryName::Reward;
-    info.ItemId = "chapter_read";
-    info.Value = value;
-    if (currency == CurrencyType::Key) {
-        analyticsService.LogKeyCurrency(std::move(info));
-    } else {
-        analyticsService.LogHardCurrency(std::move(info));
-    }
+    analyticsService.LogCurrency(currency,
+                                 {.Category = CategoryName::Reward, .ItemId = "chapter_read", .Value = value});
 }
 
 Task RateUsState::OnEnter(CancellationToken ct) {
@@ -95,10 +88,7 @@ void RateUsState::OnCloseButtonClicked() {
 }
 
 void RateUsState::LogRateUs(const std::string& reason, int starsNumber) {
-    RateUsInfo info;
-    info.ShowReason = reason;
-    info.RateResult = starsNumber;
-    analyticsService.LogRateUs(std::move(info));
+    analyticsService.LogRateUs({.ShowReason = reason, .RateResult = starsNumber});
 }
 
 Task WarningAdultContentState::OnEnter(CancellationToken ct) {

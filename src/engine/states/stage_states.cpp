@@ -56,10 +56,10 @@ Task ChangeBackgroundState::OnEnter(CancellationToken ct) {
 }
 
 void ChangeBackgroundState::SetStage() {
-    const BackgroundData* backdrop = node.GetBackgroundData();
-    background.SetSprite(backdrop ? backdrop->GetSprite() : Sprite(), /*withFade=*/false);
+    const BackgroundData& backdrop = node.GetBackgroundData();
+    background.SetSprite(backdrop.GetSprite(), /*withFade=*/false);
     cameraMover.SetPosition(node.CameraStartPosition());
-    GameProgress().SetBackgroundId(backdrop ? backdrop->Id() : "");
+    GameProgress().SetBackgroundId(backdrop.Id());
     GameProgress().SetBackgroundPosition(node.CameraStartPosition());
 }
 

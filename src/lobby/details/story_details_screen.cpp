@@ -132,9 +132,7 @@ void StoryDetailsScreen::LogRestart(std::string result) {
     info.Result = std::move(result);
     info.LevelName = progress->AnalyticsLevelName();
     info.LevelNumber = progress->GetLevelNumber();
-    info.StoryName = storyDetails->Id();
-    info.ChapterName = progress->GetChapterId();
-    info.ChapterNumber = storyDetails->ChapterIndex(progress->GetChapterId()) + 1;
+    info.SetChapter(*storyDetails, progress->GetChapterId());
     services.analyticsService.LogStoryRestart(info);
 }
 

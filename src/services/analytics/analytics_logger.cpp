@@ -71,13 +71,11 @@ void BaseAnalyticsLogger::SetupGeneralInfo(GeneralInfo& info) const {
     SetupTimeInfo(info);
 
     const StoryProgressData* progress = userData.GetActiveStoryProgress();
-    if (progress == nullptr) return;
+    if (!progress) return;
     info.StoryName = progress->GetStoryId();
 
     const StoryDetailsData* story = galleryContentData.GetStoryDetails(progress->GetStoryId());
-    if (story == nullptr) return;
-    info.ChapterName = progress->GetChapterId();
-    info.ChapterNumber = story->ChapterIndex(progress->GetChapterId()) + 1;
+    if (story) info.SetChapter(*story, progress->GetChapterId());
 }
 
 void BaseAnalyticsLogger::SetupTimeInfo(GeneralInfo& info) const {

@@ -7,11 +7,16 @@
 
 namespace dogear {
 
+class StoryDetailsData;
+
 /// A text of an analytics record. The JSON tells an absent one from an empty one.
 using AnalyticsText = std::optional<std::string>;
 
 /// What every event carries. The logger fills it in, but keeps the caller's story and chapter while no story is active.
 struct GeneralInfo {
+    /// Names the story and the chapter, and numbers that by the catalogue.
+    void SetChapter(const StoryDetailsData& story, const std::string& chapterId);
+
     AnalyticsText StoryName;
     int StoryNumber = 0;
     AnalyticsText ChapterName;

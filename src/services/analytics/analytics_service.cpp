@@ -4,6 +4,14 @@
 
 namespace dogear {
 
+void IAnalyticsService::LogCurrency(CurrencyType currency, CurrencyInfo info) {
+    if (currency == CurrencyType::Key) {
+        LogKeyCurrency(std::move(info));
+    } else {
+        LogHardCurrency(std::move(info));
+    }
+}
+
 void AnalyticsService::LogLaunchFunnel(LaunchFunnelInfo info) {
     DoForAllLoggers([&](IAnalyticsLogger& logger) { logger.LogLaunchFunnel(info); });
 }

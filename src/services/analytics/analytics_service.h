@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/currency_type.h"
 #include "services/analytics/analytics_records.h"
 #include "services/integration_container.h"
 
@@ -24,6 +25,9 @@ public:
     virtual void LogStoryRestart(StoryRestartInfo info) = 0;
     virtual void LogRateUs(RateUsInfo info) = 0;
     virtual void LogVideoAds(VideoAdsAnalyticsEvent adsEvent, VideoAdsInfo info) = 0;
+
+    /// For a caller that deals in either currency.
+    void LogCurrency(CurrencyType currency, CurrencyInfo info);
 };
 
 /// Hands each record to every logger, in their order.

@@ -7,9 +7,9 @@
 namespace dogear {
 
 std::string LevelNameHelper::Name(const BaseNode* node) {
-    if (dynamic_cast<const EnterNameNode*>(node) != nullptr) return "enter_name";
-    if (dynamic_cast<const CharacterCreationNode*>(node) != nullptr) return "character_creation";
-    if (dynamic_cast<const WarningAdultContentNode*>(node) != nullptr) return "adult_content_consent";
+    if (dynamic_cast<const EnterNameNode*>(node)) return "enter_name";
+    if (dynamic_cast<const CharacterCreationNode*>(node)) return "character_creation";
+    if (dynamic_cast<const WarningAdultContentNode*>(node)) return "adult_content_consent";
     return {};
 }
 

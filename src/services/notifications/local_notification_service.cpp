@@ -33,7 +33,7 @@ void LocalNotificationService::Prepare() {
     subscriptions += notificationsManager.OnExpired.Subscribe(
         [this](const Notification& notification) { LocalNotificationExpired(notification); });
     notificationRequester.Prepare();
-    notificationsManager.Initialize({{.id = ChannelId, .name = "Game Alerts", .description = "Game notifications"}});
+    Initialize();
 }
 
 void LocalNotificationService::RescheduleAllNecessaryNotifications() {
@@ -47,7 +47,8 @@ bool LocalNotificationService::SetNotificationsOn(bool isOn) {
     const bool isPermitted = notificationRequester.IsPermissionGranted();
     if (isOn && !isPermitted) return false;
     Saved().SetIsNotificationsOn(isOn);
-    if (isPermitted) isOn ? RescheduleAllNecessaryNotifications() : CancelAllNotifications();
+    // With the switch off, that leaves none.
+    if (isPermitted) RescheduleAllNecessaryNotifications();
     return true;
 }
 
@@ -72,13 +73,17 @@ NotificationData& LocalNotificationService::Saved() const {
 
 DateTime LocalNotificationService::CurrentBookDateTime() const {
     const CivilTime tomorrow = clock.LocalNow().AddDays(1).Civil();
-    return *DateTime::FromCivil({tomorrow.year, tomorrow.month, tomorrow.day, ReminderHour}, DateTimeKind::Local);
+    const CivilTime evening{tomorrow.year, tomorrow.month, tomorrow.day, ReminderHour};
+    return DateTime::FromCivil(evening, DateTimeKind::Local).value();
+}
+
+void LocalNotificationService::Initialize() {
+    notificationsManager.Initialize({{.id = ChannelId, .name = "Game Alerts", .description = "Game notifications"}});
 }
 
 void LocalNotificationService::ScheduleCurrentBook() {
-    UserData& userData = userDataService.GetUserData();
-    const StoryProgressData* progress = userData.GetCurrentStory();
-    if (!userData.IsCurrentStoryExist() || progress == nullptr) return;
+    const StoryProgressData* progress = userDataService.GetUserData().GetCurrentStory();
+    if (!progress) return;
 
     currentStoryId = progress->GetStoryId();
     const auto& texts = localNotificationSettings.GetNotificationData(currentStoryId);

@@ -50,6 +50,7 @@ public:
 private:
     [[nodiscard]] NotificationData& Saved() const;
     [[nodiscard]] DateTime CurrentBookDateTime() const;
+    void Initialize();
     void ScheduleCurrentBook();
     void SendNotification(Notification notification);
     void CancelAllNotifications();

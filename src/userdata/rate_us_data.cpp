@@ -1,4 +1,4 @@
-#include "userdata/general_data.h"
+#include "userdata/rate_us_data.h"
 
 #include <fmt/core.h>
 
@@ -6,10 +6,6 @@
 
 namespace dogear {
 namespace {
-
-std::optional<DateTime> DateOf(const std::optional<SavedDate>& saved) {
-    return saved ? std::optional(saved->Date()) : std::nullopt;
-}
 
 /// Reads "12/31/2030 23:59:59" or "2030-12-31T23:59:59"; blanks, leading zeros and the time are optional.
 std::optional<DateTime> ParseLocalDate(const std::string& text) {
@@ -23,10 +19,6 @@ std::optional<DateTime> ParseLocalDate(const std::string& text) {
 
 }  // namespace
 
-void GeneralData::SetNextLaunch() {
-    if (isFirstLaunch) Store(isFirstLaunch, false);
-}
-
 DateTime RateUsData::NextAllowShowDate(DateTime localNow) const {
     return ParseLocalDate(nextAllowShowDate).value_or(localNow);
 }
@@ -35,14 +27,6 @@ void RateUsData::SetNextAllowShowDate(DateTime localDate) {
     const CivilTime t = localDate.Civil();
     Store(nextAllowShowDate,
           fmt::format("{:02}/{:02}/{:04} {:02}:{:02}:{:02}", t.month, t.day, t.year, t.hour, t.minute, t.second));
-}
-
-std::optional<DateTime> NotificationData::FreeKeyDate() const {
-    return DateOf(freeKeyDate);
-}
-
-std::optional<DateTime> FreeKeyUserData::Date() const {
-    return DateOf(date);
 }
 
 }  // namespace dogear
