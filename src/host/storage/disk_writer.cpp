@@ -46,7 +46,7 @@ std::string DiskWriter::Work::Write() {
 }
 
 DiskWriter::DiskWriter(std::chrono::milliseconds retryInterval)
-    : retryInterval(retryInterval), thread(&DiskWriter::Run, this) {}
+ : retryInterval(retryInterval) {}
 
 DiskWriter::~DiskWriter() {
     Flush();
@@ -55,7 +55,7 @@ DiskWriter::~DiskWriter() {
         isStopping = true;
     }
     wakeWriter.notify_one();
-    thread.join();
+    if (thread.joinable()) thread.join();
     if (!pending.IsEmpty()) Log::Error("DiskWriter: The game is ending with changes that could not be written.");
 }
 
@@ -89,6 +89,8 @@ void DiskWriter::LogFailures() {
 }
 
 void DiskWriter::Submit(Work work) {
+    // Not sooner: from a process's second thread on, the C library takes locks, which slow the window's opening.
+    if (!thread.joinable()) thread = std::thread(&DiskWriter::Run, this);
     {
         const std::scoped_lock lock(mutex);
         pending.Add(std::move(work));
