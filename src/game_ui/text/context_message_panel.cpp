@@ -44,7 +44,8 @@ void ContextMessagePanel::ShowText() {
 
 void ContextMessagePanel::HideText() {
     textTweener.Kill();
-    messageLabel.SetText("");
+    // The label keeps the message, or it would have to shape it again to type it.
+    messageLabel.SetReveal(0);
 }
 
 void ContextMessagePanel::SetOnShowedTextCallback(std::function<void()> callback) {

@@ -36,13 +36,15 @@ SdlHandle<SDL_Window> OpenWindow(const WindowOptions& options, PixelSize size) {
                              size.height, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
             "Can't open a window");
     SDL_SetWindowMinimumSize(window.get(), SmallestWindow.width, SmallestWindow.height);
-    if (options.iconFile.empty()) return window;
-    if (const SdlHandle<SDL_Surface> icon(IMG_Load(options.iconFile.c_str())); icon) {
-        SDL_SetWindowIcon(window.get(), icon.get());
+    return window;
+}
+
+void SetIcon(SDL_Window& window, const std::filesystem::path& file) {
+    if (const SdlHandle<SDL_Surface> icon(IMG_Load(file.c_str())); icon) {
+        SDL_SetWindowIcon(&window, icon.get());
     } else {
         Log::Warning("Can't read the window's icon: {}", SDL_GetError());
     }
-    return window;
 }
 
 PixelSize SizeOf(SDL_Window& window) {
@@ -84,6 +86,8 @@ Window::Window(WindowOptions windowOptions)
 }
 
 void Window::Run(Runtime& runtime) {
+    // Only now, so that the first frame has not waited for it.
+    if (!options.iconFile.empty()) SetIcon(*window, options.iconFile);
     while (AwaitFrame(runtime)) runtime.RunFrame();
 }
 
