@@ -31,6 +31,7 @@ bool PictureWorkers::HasResults() const {
 
 std::vector<DecodedPicture> PictureWorkers::TakeResults() {
     const std::scoped_lock lock(mutex);
+    roomForTextures.clear();
     return std::exchange(results, {});
 }
 
@@ -59,9 +60,12 @@ void PictureWorkers::Work(const std::stop_token& stop, bool takesOnlyUrgent) {
         lock.unlock();
         DecodedPicture picture = ReadPicture(job.request.file, job.request.shape);
         picture.id = job.id;
+        // A row more, for what a texture needs beside its pixels.
+        Bitmap room({picture.bitmap.size.width, picture.bitmap.size.height + 1});
         lock.lock();
 
         results.push_back(std::move(picture));
+        roomForTextures.push_back(std::move(room));
         --busyCount;
         changed.notify_all();
         if (onResult) onResult();

@@ -36,6 +36,9 @@ private:
     std::condition_variable_any changed;
     std::deque<Job> jobs;  ///< The urgent ones first.
     std::vector<DecodedPicture> results;
+    /// As much memory as the results have, written to here and freed just before their textures are made. Memory that
+    /// is fresh from the system is slow at its first use: for a backdrop, slower than a frame.
+    std::vector<Bitmap> roomForTextures;
     std::uint64_t lastId = 0;
     int busyCount = 0;
     std::vector<std::jthread> threads;  ///< Last, so that they end before what they use.

@@ -28,9 +28,10 @@ struct Texture final : ITexture {
 Renderer::Renderer(SdlHandle<SDL_Renderer> renderer) : renderer(std::move(renderer)) {}
 
 std::unique_ptr<ITexture> Renderer::CreateTexture(PixelSize size, TextureOptions options) {
-    auto texture =
-        Own(SDL_CreateTexture(Get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size.width, size.height),
-            "Can't create a texture");
+    // Without opacity it is in the window's own format, which the software renderer copies and fades much faster.
+    const Uint32 format = options.isOpaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
+    auto texture = Own(SDL_CreateTexture(Get(), format, SDL_TEXTUREACCESS_STATIC, size.width, size.height),
+                       "Can't create a texture");
     SDL_SetTextureScaleMode(texture.get(), options.isSmooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     return std::make_unique<Texture>(std::move(texture), options.isOpaque);
 }

@@ -53,8 +53,8 @@ PixelSize SizeOf(SDL_Window& window) {
     return size;
 }
 
-/// Copying a backdrop into memory that is fresh from the system can take longer than a frame. With one heap that keeps
-/// what is freed, a texture gets the memory in which its picture has just been decoded.
+/// With one heap that keeps what is freed, a texture gets the memory that `PictureWorkers` has made ready for it. This
+/// must come before any other thread has allocated.
 void RecycleLargeAllocations() {
 #ifdef __GLIBC__
     constexpr int Megabyte = 1 << 20;
