@@ -24,38 +24,36 @@ LobbyController::LobbyController(Element& parent, const LobbyServices& services)
       galleryContentData(services.galleryContentData),
       sceneRouter(services.sceneRouter),
       shopService(services.shopService),
-      ui(Build(*this, services)),
-      hierarchy{&ui.tabBarCanvas} {
-    ui.storyDetailsScreen.SetActive(false);
-    ui.dialogView.SetActive(false);
-    ui.alertView.SetActive(false);
-    ui.restartChapterView.SetActive(false);
-    ui.unlockChapterPopupView.SetActive(false);
+      ui(Build(*this, services)) {
+    using enum CanvasType;
+    for (const CanvasType type : {StoryDetails, Dialog, Alert, RestartChapterPopup, UnlockChapterPopup}) {
+        CanvasObjectForType(type).SetActive(false);
+    }
 }
 
 void LobbyController::OnFirstFrame() {
     ui.walletMenuCountdownPopup.Subscribe();
 
     if (const auto* playedStory = galleryContentData.GetStoryDetails(sceneRouter.PlayedStoryId())) {
-        DisplayStoryDetails(*playedStory, false);
+        DisplayStoryDetails(*playedStory, /*animated=*/false);
     }
     sceneRouter.SetPlayedStoryId({});
 
     if (sceneRouter.StoryFailedToOpen()) {
         sceneRouter.SetStoryFailedToOpen(false);
-        DisplayAlert(Illustrations::TornPage, "A page is missing",
-                     "The story couldn't be opened.\nYour place in it has been kept.");
+        DisplayAlert("A page is missing", "The story couldn't be opened.\nYour place in it has been kept.", {},
+                     Illustrations::TornPage);
     }
 }
 
 void LobbyController::DisplayStoryDetails(const StoryDetailsData& storyDetails, bool animated) {
-    if (Push(ui.storyDetailsScreen, animated)) ui.storyDetailsScreen.ConfigureWithStoryDetails(storyDetails);
+    if (Push(CanvasType::StoryDetails, animated)) ui.storyDetailsScreen.ConfigureWithStoryDetails(storyDetails);
 }
 
 void LobbyController::DisplayDialog(std::string title, std::string description, std::string acceptTitle,
                                     Action onAccept, Action onCancel) {
+    if (!Push(CanvasType::Dialog)) return;
     auto& view = ui.dialogView;
-    if (!Push(view)) return;
     view.SetTitle(std::move(title));
     view.SetDescription(std::move(description));
     view.SetAcceptTitle(std::move(acceptTitle));
@@ -63,9 +61,9 @@ void LobbyController::DisplayDialog(std::string title, std::string description, 
     view.OnCancel = DismissThen(std::move(onCancel));
 }
 
-void LobbyController::DisplayAlert(Sprite illustration, std::string title, std::string description, Action onClose) {
+void LobbyController::DisplayAlert(std::string title, std::string description, Action onClose, Sprite illustration) {
+    if (!Push(CanvasType::Alert)) return;
     auto& view = ui.alertView;
-    if (!Push(view)) return;
     view.SetIllustration(std::move(illustration));
     view.SetTitle(std::move(title));
     view.SetDescription(std::move(description));
@@ -79,8 +77,8 @@ void LobbyController::DisplayRestart(int chapterNumber, Action onRestartStory,
                       std::move(onCancel));
         return;
     }
+    if (!Push(CanvasType::RestartChapterPopup)) return;
     auto& view = ui.restartChapterView;
-    if (!Push(view)) return;
     view.SetChapterNumber(chapterNumber + 1);
     view.OnRestartChapter = [this, restart = std::move(onRestartChapter)](int price) {
         if (shopService.CanBuyForKeys(price) && DismissCurrentCanvas() && restart) restart(price);
@@ -90,29 +88,45 @@ void LobbyController::DisplayRestart(int chapterNumber, Action onRestartStory,
 }
 
 void LobbyController::DisplayUnlockChapterPopup() {
+    if (!Push(CanvasType::UnlockChapterPopup)) return;
     auto& view = ui.unlockChapterPopupView;
-    if (!Push(view)) return;
     view.SetTitle("NOT ENOUGH KEYS");
     view.SetDescription("You have run out of keys for this chapter. Look for more among your bonuses.");
     view.OnCancel = DismissThen({});
 }
 
-bool LobbyController::Push(Element& child, bool animated) {
+bool LobbyController::Push(CanvasType type, bool animated) {
     if (dismissing) return false;
-    child.SetSiblingIndex(hierarchy.back()->SiblingIndex() + 1);
-    hierarchy.push_back(&child);
-    child.SetActive(true);
-    child.SetOpacity(animated ? 0 : 1);
-    if (animated) fadeIn = Play(FadeTo(child, 1, TransitionDuration));
+    DisplayChildCanvasObjectOnParent(CanvasObjectForType(type), CurrentCanvasObject(), animated);
+    hierarchy.push_back(type);
     return true;
 }
 
+void LobbyController::DisplayChildCanvasObjectOnParent(Element& child, const Element& parent, bool animated) {
+    child.SetSiblingIndex(parent.SiblingIndex() + 1);
+    child.SetActive(true);
+    child.SetOpacity(animated ? 0 : 1);
+    if (animated) fadeIn = Play(FadeTo(child, 1, TransitionDuration));
+}
+
+Element& LobbyController::CanvasObjectForType(CanvasType type) const {
+    switch (type) {
+        case CanvasType::TabBar: break;
+        case CanvasType::StoryDetails: return ui.storyDetailsScreen;
+        case CanvasType::Dialog: return ui.dialogView;
+        case CanvasType::Alert: return ui.alertView;
+        case CanvasType::RestartChapterPopup: return ui.restartChapterView;
+        case CanvasType::UnlockChapterPopup: return ui.unlockChapterPopupView;
+    }
+    return ui.tabBarCanvas;
+}
+
 bool LobbyController::DismissCurrentCanvas() {
-    if (dismissing || hierarchy.back() == &ui.tabBarCanvas) return false;
+    if (dismissing || hierarchy.back() == CanvasType::TabBar) return false;
     dismissing = true;
     fadeIn.Kill();
-    Play(FadeTo(*hierarchy.back(), 0, TransitionDuration).OnComplete([this] {
-        hierarchy.back()->SetActive(false);
+    Play(FadeTo(CurrentCanvasObject(), 0, TransitionDuration).OnComplete([this] {
+        CurrentCanvasObject().SetActive(false);
         hierarchy.pop_back();
         dismissing = false;
     }));

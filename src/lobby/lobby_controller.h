@@ -32,7 +32,7 @@ public:
     void DisplayStoryDetails(const StoryDetailsData& storyDetails, bool animated);
     void DisplayDialog(std::string title, std::string description, std::string acceptTitle, Action onAccept,
                        Action onCancel);
-    void DisplayAlert(Sprite illustration, std::string title, std::string description, Action onClose = {});
+    void DisplayAlert(std::string title, std::string description, Action onClose, Sprite illustration);
     /// `chapterNumber` counts from 0; with 0 only the whole story is offered. `onRestartChapter` runs only if the
     /// wallet holds the price, and has to take it.
     void DisplayRestart(int chapterNumber, Action onRestartStory, std::function<void(int price)> onRestartChapter,
@@ -46,6 +46,8 @@ public:
     [[nodiscard]] bool IsStartingGameplay() const { return isStartingGameplay; }
 
 private:
+    enum class CanvasType { TabBar, StoryDetails, Dialog, Alert, RestartChapterPopup, UnlockChapterPopup };
+
     struct Tree {
         Element& tabBarCanvas;
         GalleryItemsPlaceholderController& storiesListPlaceholder;
@@ -62,14 +64,17 @@ private:
     void OnFirstFrame() override;
 
     /// False if it is refused.
-    [[nodiscard]] bool Push(Element& child, bool animated = true);
+    [[nodiscard]] bool Push(CanvasType type, bool animated = true);
+    void DisplayChildCanvasObjectOnParent(Element& child, const Element& parent, bool animated);
+    [[nodiscard]] Element& CanvasObjectForType(CanvasType type) const;
+    [[nodiscard]] Element& CurrentCanvasObject() const { return CanvasObjectForType(hierarchy.back()); }
     [[nodiscard]] Action DismissThen(Action action);
 
     const GalleryContentData& galleryContentData;
     ISceneRouter& sceneRouter;
     ShopService& shopService;
     Tree ui;
-    std::vector<Element*> hierarchy;  ///< Bottom first.
+    std::vector<CanvasType> hierarchy{CanvasType::TabBar};  ///< Bottom first.
     TweenHandle fadeIn;
     bool dismissing = false;
     bool isStartingGameplay = false;

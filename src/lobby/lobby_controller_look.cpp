@@ -28,14 +28,14 @@ WalletMenuCountdownPopup& AddWallet(Element& root, const LobbyServices& services
 
 LobbyController::Tree LobbyController::Build(LobbyController& root, const LobbyServices& services) {
     auto& tabBar = root.Add<LobbyTabBarController>(root, services);
-    return {tabBar,
-            tabBar.Gallery().StoriesList(),
-            root.Add<StoryDetailsScreen>(root, services),
-            root.Add<DialogPopupView>(),
-            root.Add<AlertView>(),
-            root.Add<RestartChapterView>(services.userDataService, services.freeKeyService),
-            root.Add<UnlockChapterPopupView>(services.freeKeyService),
-            AddWallet(root, services)};
+    return {.tabBarCanvas = tabBar,
+            .storiesListPlaceholder = tabBar.Gallery().StoriesList(),
+            .storyDetailsScreen = root.Add<StoryDetailsScreen>(root, services),
+            .dialogView = root.Add<DialogPopupView>(),
+            .alertView = root.Add<AlertView>(),
+            .restartChapterView = root.Add<RestartChapterView>(services.userDataService, services.freeKeyService),
+            .unlockChapterPopupView = root.Add<UnlockChapterPopupView>(services.freeKeyService),
+            .walletMenuCountdownPopup = AddWallet(root, services)};
 }
 
 }  // namespace dogear

@@ -88,11 +88,6 @@ Toggle& AddBookmarkToggle(Element& row, std::string name) {
     return toggle;
 }
 
-Styled::TextButton Widen(Styled::TextButton button) {
-    button.button.SetLayoutHints({.height = ButtonHeight, .flex = 1});
-    return button;
-}
-
 void SetPlayButtonAvailable(Button& button, bool isAvailable) {
     constexpr PanelStyle Outline{.radius = PillRadius, .borderColor = Raised, .borderWidth = 3};
     button.SetEnabled(isAvailable);

@@ -30,8 +30,6 @@ Element& AddActionRow(Element& column);
 Button& AddRoundButton(Element& row, std::string name, Sprite icon);
 /// A heart that fills.
 Toggle& AddBookmarkToggle(Element& row, std::string name);
-/// Lets a button take what the round controls leave of the row.
-Styled::TextButton Widen(Styled::TextButton button);
 /// A play button that is not available is an outline: fading it would leave its words too faint to read.
 void SetPlayButtonAvailable(Button& button, bool isAvailable);
 /// Adds a price in keys after a gold button's label, and gives the amount's label.

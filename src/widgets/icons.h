@@ -27,7 +27,6 @@ inline const Sprite HeartFilled{"icons/heart-filled.png"};
 inline const Sprite Info{"icons/info.png"};
 inline const Sprite Lock{"icons/lock.png"};
 inline const Sprite Mail{"icons/mail.png"};
-inline const Sprite Play{"icons/play.png"};
 inline const Sprite Quill{"icons/quill.png"};
 inline const Sprite Restart{"icons/restart.png"};
 inline const Sprite Settings{"icons/settings.png"};

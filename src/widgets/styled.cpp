@@ -33,6 +33,11 @@ TextButton AddPremiumButton(Element& parent, std::string name, std::string text)
     return AddTextButton(parent, std::move(name), std::move(text), PremiumButtonPanel, Ink);
 }
 
+TextButton Widen(TextButton built) {
+    built.button.SetLayoutHints({.height = ButtonHeight, .flex = 1});
+    return built;
+}
+
 IconButton AddIconButton(Element& parent, std::string name, Sprite icon, Vec2 anchor, Vec2 offset,
                          const PanelStyle& disc) {
     auto& button = parent.AddAt<Button>(Placement::At(anchor, {TouchSize, TouchSize}, offset), std::move(name));

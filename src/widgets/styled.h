@@ -20,6 +20,8 @@ TextButton AddMainButton(Element& parent, std::string name, std::string text);
 TextButton AddSecondaryButton(Element& parent, std::string name, std::string text);
 /// Gold, with dark text: for what costs something.
 TextButton AddPremiumButton(Element& parent, std::string name, std::string text);
+/// Lets a button take its share of the room that is left in its row.
+TextButton Widen(TextButton built);
 
 struct IconButton {
     Button& button;

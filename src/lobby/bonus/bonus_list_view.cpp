@@ -10,13 +10,11 @@ namespace dogear {
 BonusListView::BonusListView(Element& parent, BonusService& bonusService)
     : LobbyTabScreen(parent), ui(Build(*this)), bonusService(bonusService), viewModel(bonusService) {
     for (auto* cell : Cells()) cell->OnCollect = [this](BonusTableCell& touched) { CollectBonusTouched(touched); };
-    ui.dailyAdsCell.OnTimerExpire = [this](BonusTableCell& cell) { Configure(cell); };
+    ui.dailyAdsCell.OnTimerExpire = [this](BonusTableCell& cell) { CellTimerDidExpire(cell); };
 }
 
 void BonusListView::OnFirstFrame() {
-    Listen(bonusService.OnReadyToCollect, [this](BonusItem bonus) {
-        if (bonus == BonusItem::DailyAds) Configure(ui.dailyAdsCell);
-    });
+    Listen(bonusService.OnReadyToCollect, [this](BonusItem bonus) { BonusDidReadyToCollect(bonus); });
     // The countdowns stand still in the background, and the waits do not.
     Listen(GetCanvas().GetRuntime().OnFocusChanged, [this](bool hasFocus) {
         if (hasFocus) ConfigureAll();
@@ -28,6 +26,11 @@ void BonusListView::TabBarRectDidUpdate(const Rect& tabBarRect) {
     auto column = std::get<StackLayout>(ui.contentLayoutGroup.GetLayout());
     column.padding.bottom = std::trunc(tabBarRect.height);
     ui.contentLayoutGroup.SetLayout(column);
+}
+
+void BonusListView::UpdateWarning() {
+    ui.warningLabel.SetText("Unable to verify time");
+    ui.warningSection.SetActive(false);
 }
 
 std::array<BonusTableCell*, 4> BonusListView::Cells() const {
@@ -44,6 +47,10 @@ void BonusListView::ConfigureAll() {
 
 void BonusListView::CollectBonusTouched(BonusTableCell& cell) {
     bonusService.Collect(cell.GetBonusItem(), GetScope().Guard([this, &cell](bool) { Configure(cell); }));
+}
+
+void BonusListView::BonusDidReadyToCollect(BonusItem bonus) {
+    if (bonus == BonusItem::DailyAds) Configure(ui.dailyAdsCell);
 }
 
 }  // namespace dogear

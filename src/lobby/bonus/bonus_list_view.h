@@ -17,6 +17,8 @@ public:
 private:
     struct Tree {
         Element& contentLayoutGroup;
+        Element& warningSection;
+        Label& warningLabel;
         BonusTableCell& dailyAdsCell;
         BonusTableCell& dailyCheckinCell;
         BonusTableCell& completeChapterCell;
@@ -25,11 +27,16 @@ private:
     static Tree Build(Element& root);
 
     void OnFirstFrame() override;
+    void OnEnable() override { UpdateWarning(); }
+    /// The warning stays hidden: bonuses are granted on the device's clock when no time server answers.
+    void UpdateWarning();
 
     [[nodiscard]] std::array<BonusTableCell*, 4> Cells() const;
     void Configure(BonusTableCell& cell);
     void ConfigureAll();
     void CollectBonusTouched(BonusTableCell& cell);
+    void BonusDidReadyToCollect(BonusItem bonus);
+    void CellTimerDidExpire(BonusTableCell& cell) { Configure(cell); }
 
     Tree ui;
     BonusService& bonusService;

@@ -5,16 +5,25 @@
 
 namespace dogear {
 
-using namespace Styled;
 using namespace Theme;
 
 BonusListView::Tree BonusListView::Build(Element& root) {
     auto& column = LobbyLook::AddPage(root, "Bonuses", "Keys and diamonds, on the house.");
-    const Tree tree{column, column.Add<BonusTableCell>(BonusItem::DailyAds, Illustrations::BonusVideo),
-                    column.Add<BonusTableCell>(BonusItem::DailyCheckIn, Illustrations::BonusCheckIn),
-                    column.Add<BonusTableCell>(BonusItem::CompleteChapter, Illustrations::BonusChapters),
-                    column.Add<BonusTableCell>(BonusItem::PurchaseOutfit, Illustrations::BonusOutfits)};
-    AddSpacer(column, 2 * Step);
+    auto& warning = column.Add();
+    warning.SetLayout(StackLayout::Row(Step, {}, Anchor::Left));
+    Styled::AddIcon(warning, Icons::Warning, 42, Gold);
+
+    const auto addCell = [&column](BonusItem bonus, const Sprite& picture) -> BonusTableCell& {
+        return column.Add<BonusTableCell>(bonus, picture);
+    };
+    const Tree tree{.contentLayoutGroup = column,
+                    .warningSection = warning,
+                    .warningLabel = warning.Add<Label>("", Colored(CaptionText, Gold)),
+                    .dailyAdsCell = addCell(BonusItem::DailyAds, Illustrations::BonusVideo),
+                    .dailyCheckinCell = addCell(BonusItem::DailyCheckIn, Illustrations::BonusCheckIn),
+                    .completeChapterCell = addCell(BonusItem::CompleteChapter, Illustrations::BonusChapters),
+                    .purchaseOutfitCell = addCell(BonusItem::PurchaseOutfit, Illustrations::BonusOutfits)};
+    Styled::AddSpacer(column, 2 * Step);
     return tree;
 }
 
@@ -28,10 +37,10 @@ BonusTableCell::Tree BonusTableCell::Build(Panel& root, Sprite picture) {
     root.AddAt<Image>(Placement::At(Anchor::Left, {PictureSize, PictureSize}, {3 * Step, 0}), std::move(picture));
     auto& title = root.AddAt<Label>(Placement::At(Anchor::TopLeft, {30 * Step, 10 * Step}, {TextLeft, -4 * Step}), "",
                                     Aligned(Shrinking(Sized(ControlText, 44)), Anchor::TopLeft));
-    const auto reward = AddPriceRow(root, {});
+    const auto reward = Styled::AddPriceRow(root, {});
     reward.root.Place(Placement::At(Anchor::BottomLeft, {}, {TextLeft, 4 * Step}));
 
-    const auto collect = AddMainButton(root, "collectButton", {});
+    const auto collect = Styled::AddMainButton(root, "collectButton", {});
     collect.button.Place(ActionPlace);
     collect.label.SetStyle(Sized(collect.label.Style(), 38));
 
@@ -40,10 +49,16 @@ BonusTableCell::Tree BonusTableCell::Build(Panel& root, Sprite picture) {
     auto& conditionLabel = condition.Add<Label>("", conditionText);
     auto& countdown = condition.Add();
     countdown.SetLayout(StackLayout::Row(Step));
-    AddIcon(countdown, Icons::Clock, 42, Quiet);
-    auto& timer = countdown.Add<TimerLabel>(conditionText);
-    return {title,     reward.icon,    reward.label, collect.button, collect.label,
-            condition, conditionLabel, countdown,    timer};
+    Styled::AddIcon(countdown, Icons::Clock, 42, Quiet);
+    return {.titleLabel = title,
+            .currencyImage = reward.icon,
+            .valueLabel = reward.label,
+            .collectButton = collect.button,
+            .collectLabel = collect.label,
+            .conditionImage = condition,
+            .conditionLabel = conditionLabel,
+            .countdown = countdown,
+            .timerLabel = countdown.Add<TimerLabel>(conditionText)};
 }
 
 }  // namespace dogear

@@ -25,15 +25,19 @@ void BonusTableCell::Configure(const BonusCellViewObject& record) {
     ui.countdown.SetActive(isTimed);
     ui.conditionLabel.SetText(record.ConditionTitle);
     if (isTimed && !record.IsReadyToCollect) {
-        ui.timerLabel.Setup(record.ConditionTimeIntervalSeconds);
+        StartTimer(record.ConditionTimeIntervalSeconds);
     } else {
         ui.timerLabel.Stop();
     }
 }
 
+void BonusTableCell::StartTimer(int seconds) {
+    ui.timerLabel.Setup(seconds);
+}
+
 void BonusTableCell::ShowReady(bool isReady) {
     ui.collectButton.SetActive(isReady);
-    ui.conditionArea.SetActive(!isReady);
+    ui.conditionImage.SetActive(!isReady);
 }
 
 void BonusTableCell::TimerDidExpire() {

@@ -18,6 +18,7 @@ public:
 
     [[nodiscard]] BonusItem GetBonusItem() const { return bonusItem; }
     void Configure(const BonusCellViewObject& record);
+    void StartTimer(int seconds);
 
     std::function<void(BonusTableCell&)> OnCollect;
     std::function<void(BonusTableCell&)> OnTimerExpire;  ///< By then it shows its button.
@@ -29,7 +30,7 @@ private:
         Label& valueLabel;
         Button& collectButton;
         Label& collectLabel;
-        Element& conditionArea;
+        Element& conditionImage;  ///< In the button's place, around the label or the countdown.
         Label& conditionLabel;
         Element& countdown;
         TimerLabel& timerLabel;

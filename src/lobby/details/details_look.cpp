@@ -8,7 +8,6 @@
 namespace dogear {
 
 using namespace LobbyLook;
-using namespace Styled;
 using namespace Theme;
 
 namespace {
@@ -39,7 +38,7 @@ Heading AddHeading(Element& column) {
     row.SetLayout(StackLayout::Row(2 * Step, {.bottom = 2 * Step}));
     auto& tags = row.Add<Label>("", CaptionText);
     tags.SetLayoutHints({.flex = 1});
-    return {title, tags, row.Add<ReleaseIconController>(), AddProgressBar(section)};
+    return {title, tags, row.Add<ReleaseIconController>(), Styled::AddProgressBar(section)};
 }
 
 struct LockedButton {
@@ -49,10 +48,10 @@ struct LockedButton {
 };
 
 LockedButton AddLockedButton(Element& row) {
-    const auto [button, label] = Widen(AddSecondaryButton(row, "playButtonLocked", {}));
+    const auto [button, label] = Styled::Widen(Styled::AddSecondaryButton(row, "playButtonLocked", {}));
     SetPlayButtonAvailable(button, false);
     label.SetColor(Quiet);
-    auto& icon = AddIcon(button, {}, 48, Quiet);
+    auto& icon = Styled::AddIcon(button, {}, 48, Quiet);
     icon.SetSiblingIndex(0);
     return {button, icon, label};
 }
@@ -77,32 +76,32 @@ StoryDetailsScreen::Tree StoryDetailsScreen::Build(Element& root) {
     auto& foot = AddSection(column, Margin);
     auto& row = AddActionRow(foot);
     auto& restart = AddRoundButton(row, "restartButton", Icons::Restart);
-    const auto play = Widen(AddMainButton(row, "playButtonNormal", {}));
-    auto& unlock = Widen(AddPremiumButton(row, "playButtonPrice", "Unlock chapter")).button;
+    const auto play = Styled::Widen(Styled::AddMainButton(row, "playButtonNormal", {}));
+    auto& unlock = Styled::Widen(Styled::AddPremiumButton(row, "playButtonPrice", "Unlock chapter")).button;
     const auto locked = AddLockedButton(row);
     auto& bookmark = AddBookmarkToggle(row, "bookmarkToggle");
-    AddBottomSpacer(foot);
+    Styled::AddBottomSpacer(foot);
 
     AddHeaderScrim(root);
     const auto close =
-        AddIconButton(root, "closeButton", Icons::Back, Anchor::TopLeft, {Margin - Step, -HeaderTop(root)});
-    return {poster,
-            titleIcon,
-            heading.titleLabel,
-            heading.tagLabel,
-            heading.release,
-            heading.progressSlider,
-            pager,
-            close.button,
-            restart,
-            play.button,
-            play.label,
-            unlock,
-            AddKeyPrice(unlock),
-            locked.button,
-            locked.icon,
-            locked.label,
-            bookmark};
+        Styled::AddIconButton(root, "closeButton", Icons::Back, Anchor::TopLeft, {Margin - Step, -HeaderTop(root)});
+    return {.previewImage = poster,
+            .previewIconImage = titleIcon,
+            .titleLabel = heading.titleLabel,
+            .tagLabel = heading.tagLabel,
+            .releaseIconController = heading.release,
+            .progressSlider = heading.progressSlider,
+            .chaptersPaging = pager,
+            .closeButton = close.button,
+            .restartButton = restart,
+            .playButtonNormal = play.button,
+            .playButtonNormalTitleLabel = play.label,
+            .playButtonPrice = unlock,
+            .playButtonPriceLabel = AddKeyPrice(unlock),
+            .playButtonLocked = locked.button,
+            .playButtonLockedIcon = locked.icon,
+            .playButtonLockedTitleLabel = locked.label,
+            .bookmarkToggle = bookmark};
 }
 
 ChapterInfoItem::Tree ChapterInfoItem::Build(Panel& root, float width) {
@@ -115,12 +114,12 @@ ChapterInfoItem::Tree ChapterInfoItem::Build(Panel& root, float width) {
     title.SetLayoutHints({.height = 7 * Step});
     auto& description = root.Add<Label>("", Shrinking(Colored(Sized(StoryText, 40), Paper.WithAlpha(0.85f))));
     description.SetLayoutHints({.flex = 1});
-    return {info, title, description};
+    return {.infoLabel = info, .titleLabel = title, .descriptionLabel = description};
 }
 
 ReleaseIconController::Tree ReleaseIconController::Build(Element& root) {
     root.SetLayout(StackLayout::Row(Step));
-    return {AddIcon(root, {}, 42, Quiet), root.Add<Label>("", CaptionText)};
+    return {.typeIcon = Styled::AddIcon(root, {}, 42, Quiet), .titleLabel = root.Add<Label>("", CaptionText)};
 }
 
 }  // namespace dogear

@@ -19,12 +19,12 @@ namespace dogear {
 
 StoryDetailsScreen::StoryDetailsScreen(Element& parent, LobbyController& lobbyController, const LobbyServices& services)
     : Element(parent), ui(Build(*this)), lobbyController(lobbyController), services(services) {
-    Listen(ui.closeButton.OnClick, [&lobbyController] { lobbyController.DismissCurrentCanvas(); });
+    Listen(ui.closeButton.OnClick, [this] { CloseButtonTouched(); });
     Listen(ui.restartButton.OnClick, [this] { RestartButtonTouched(); });
     Listen(ui.bookmarkToggle.OnValueChanged, [this](bool isOn) { BookmarkToggleValueChanged(isOn); });
     Listen(ui.playButtonNormal.OnClick, [this] { ContinueReading(); });
     Listen(ui.playButtonPrice.OnClick, [this] { ContinueReading(); });
-    Listen(ui.chaptersPaging.OnPageChanged, [this](int page) { ConfigurePlayButtonForChapter(page); });
+    Listen(ui.chaptersPaging.OnPageChanged, [this](int page) { ScrollRectDidChangePage(page); });
 }
 
 void StoryDetailsScreen::ConfigureWithStoryDetails(const StoryDetailsData& story) {
@@ -38,7 +38,7 @@ void StoryDetailsScreen::ConfigureWithStoryDetails(const StoryDetailsData& story
     ui.tagLabel.SetText(story.TagsString());
     ui.releaseIconController.ConfigureWithReleaseType(story.Release());
     ui.bookmarkToggle.SetIsOn(userData.IsBookmark(story.Id()));
-    DisplayChapterData();
+    DisplayChapterData(story.Chapters());
     UpdateProgress();
 }
 
@@ -46,14 +46,14 @@ PlayableChapter StoryDetailsScreen::Playable() const {
     return {*storyDetails, *progress};
 }
 
-void StoryDetailsScreen::DisplayChapterData() {
+void StoryDetailsScreen::DisplayChapterData(const std::vector<StoryDetailsChapterData>& chapters) {
     auto& cards = ui.chaptersPaging.Content();
     while (!cards.Children().empty()) cards.Children().back()->Destroy();
 
-    const int count = static_cast<int>(storyDetails->Chapters().size());
+    const int count = static_cast<int>(chapters.size());
     for (int index = 0; index < count; ++index) {
         auto& card = cards.Add<ChapterInfoItem>(ui.chaptersPaging.CardWidth());
-        card.Configure(*storyDetails->GetChapterData(index), index, count);
+        card.Configure(chapters[index], index, count);
     }
     ui.chaptersPaging.PrepareLayout();
 }
@@ -89,6 +89,10 @@ void StoryDetailsScreen::ConfigurePlayButtonForChapter(int chapterIndex) {
     ui.playButtonLockedIcon.SetSprite(state == Completed ? Icons::Check : Icons::Lock);
     ui.playButtonLockedTitleLabel.SetText(state == Completed ? "Completed"
                                                              : fmt::format("Chapter {} locked", chapterIndex + 1));
+}
+
+void StoryDetailsScreen::CloseButtonTouched() {
+    lobbyController.DismissCurrentCanvas();
 }
 
 void StoryDetailsScreen::ContinueReading() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "lobby/lobby_services.h"
 #include "platform/ui/controls.h"
@@ -13,6 +14,7 @@ class LobbyController;
 class PlayableChapter;
 class ReleaseIconController;
 class ScrollRectPaging;
+class StoryDetailsChapterData;
 class StoryDetailsData;
 class StoryProgressData;
 
@@ -49,11 +51,15 @@ private:
     static Tree Build(Element& root);
 
     [[nodiscard]] PlayableChapter Playable() const;
-    void DisplayChapterData();
+    void DisplayChapterData(const std::vector<StoryDetailsChapterData>& chapters);
     void UpdateProgress();
     [[nodiscard]] PlayButtonState StateForChapter(int chapterIndex) const;
     void ConfigurePlayButtonForChapter(int chapterIndex);
 
+    void ScrollRectDidChangePage(int page) { ConfigurePlayButtonForChapter(page); }
+
+    void CloseButtonTouched();
+    /// For both play buttons: the one with a price is shown exactly when that is due.
     void ContinueReading();
     void BookmarkToggleValueChanged(bool isOn);
     void RestartButtonTouched();

@@ -19,21 +19,21 @@ GalleryFilterToggleSwitch::GalleryFilterToggleSwitch(Element& parent, ToggleGrou
 }
 
 GalleryFilterController::GalleryFilterController(Element& parent) : Element(parent), ui(Build(*this)) {
-    ui.content.SizeChangeHandler = [this] { LayoutContentSize(); };
+    ui.contentSizeFitter.SizeChangeHandler = [this] { LayoutContentSize(); };
 
     using enum GalleryFilterItem;
     for (const auto item : {All, Bookmarks, Detective, Romance, Drama}) {
-        auto& button = ui.content.Add<GalleryFilterToggleSwitch>(buttons, item);
-        Listen(button.OnValueChanged, [this, item, &button](bool isOn) {
-            if (isOn) SelectFilterForItem(item, button);
+        auto& button = ui.contentSizeFitter.Add<GalleryFilterToggleSwitch>(toggleGroup, item);
+        buttons[item] = &button;
+        Listen(button.OnValueChanged, [this, item](bool isOn) {
+            if (isOn) SelectFilterForItem(item);
         });
         button.SetIsOn(item == All);
     }
 }
 
-void GalleryFilterController::SelectFilterForItem(GalleryFilterItem item, Element& button) {
+void GalleryFilterController::SelectFilterForItem(GalleryFilterItem item) {
     selectedItem = item;
-    selectedButton = &button;
     if (!startPassed) return;
     MoveHighlighter();
     if (SelectionHandler) SelectionHandler(item);
@@ -47,9 +47,10 @@ void GalleryFilterController::LayoutContentSize() {
 }
 
 void GalleryFilterController::MoveHighlighter() {
+    const Toggle& button = *buttons.at(selectedItem);
     slide.Kill();
-    slide = Play(MoveLocalTo(ui.filterHighlighter, selectedButton->LocalPosition(), SlideDuration)
-                     .Join(ResizeTo(ui.filterHighlighter, selectedButton->Size(), SlideDuration)));
+    slide = Play(MoveLocalTo(ui.filterHighlighter, button.LocalPosition(), SlideDuration)
+                     .Join(ResizeTo(ui.filterHighlighter, button.Size(), SlideDuration)));
 }
 
 }  // namespace dogear

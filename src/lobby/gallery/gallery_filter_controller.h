@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 
 #include "lobby/gallery/gallery_filter_item.h"
 #include "platform/ui/controls.h"
@@ -39,21 +40,21 @@ public:
 
 private:
     struct Tree {
-        DelegatedSizeFitter& content;
+        DelegatedSizeFitter& contentSizeFitter;
         Element& filterHighlighter;
     };
     static Tree Build(Element& root);
 
     void OnFirstFrame() override { startPassed = true; }
 
-    void SelectFilterForItem(GalleryFilterItem item, Element& button);
+    void SelectFilterForItem(GalleryFilterItem item);
     void LayoutContentSize();
     void MoveHighlighter();
 
     Tree ui;
-    ToggleGroup buttons;
+    ToggleGroup toggleGroup;
+    std::map<GalleryFilterItem, const Toggle*> buttons;
     GalleryFilterItem selectedItem = GalleryFilterItem::All;
-    Element* selectedButton = nullptr;
     TweenHandle slide;
     bool startPassed = false;
     bool contentSizeInitialLayoutPassed = false;

@@ -12,7 +12,6 @@
 namespace dogear {
 
 using namespace LobbyLook;
-using namespace Styled;
 using namespace Theme;
 
 namespace {
@@ -38,14 +37,19 @@ GalleryScreen::Tree GalleryScreen::Build(Element& root, const LobbyServices& ser
     auto& scrollView = root.Add<ScrollView>(Axis::Vertical);
     auto& column = scrollView.Content();
     column.SetLayout(StackLayout::Column());
-    auto& card = AddSpacer(column, cardHeight).AddAt<GalleryStoryPreview>(Placement::Top(cardHeight));
+    auto& card = Styled::AddSpacer(column, cardHeight).AddAt<GalleryStoryPreview>(Placement::Top(cardHeight));
     auto& filters = column.Add<GalleryFilterController>();
     auto& list = column.Add<GalleryItemsPlaceholderController>(services.galleryContentData, services.userDataService);
     // Room for a short list to be scrolled to, so that the filters stay under the finger that chose one.
     list.SetLayoutHints({.minHeight = 0.4f * screenHeight});
 
     AddHeaderScrim(root);
-    return {scrollView, card, filters, list, AddBookmarkPlaceholder(list), AddHeaderCover(root)};
+    return {.scrollView = scrollView,
+            .storyPreview = card,
+            .filterController = filters,
+            .storiesListPlaceholder = list,
+            .bookmarkPlaceholderLabel = AddBookmarkPlaceholder(list),
+            .headerCover = AddHeaderCover(root)};
 }
 
 GalleryStoryPreview::Tree GalleryStoryPreview::Build(Element& root) {
@@ -56,14 +60,21 @@ GalleryStoryPreview::Tree GalleryStoryPreview::Build(Element& root) {
     column.SetContentFit({.height = true});
     auto& titleIcon = AddTitleIcon(column);
     auto& tags = column.Add<Label>("", Centered(Colored(Sized(CaptionText, 36), Paper)));
-    AddSpacer(column, 3 * Step);
+    Styled::AddSpacer(column, 3 * Step);
 
     auto& row = AddActionRow(column);
     auto& details = AddRoundButton(row, "detailsButton", Icons::Info);
-    const auto play = Widen(AddMainButton(row, "playNormalButton", {}));
-    auto& unlock = Widen(AddPremiumButton(row, "playCurrencyButton", "Unlock chapter")).button;
-    auto& bookmark = AddBookmarkToggle(row, "bookmarkToggle");
-    return {poster, titleIcon, tags, details, play.button, play.label, unlock, AddKeyPrice(unlock), bookmark};
+    const auto play = Styled::Widen(Styled::AddMainButton(row, "playNormalButton", {}));
+    auto& unlock = Styled::Widen(Styled::AddPremiumButton(row, "playCurrencyButton", "Unlock chapter")).button;
+    return {.previewImage = poster,
+            .iconImage = titleIcon,
+            .tagsLabel = tags,
+            .detailsButton = details,
+            .playNormalButton = play.button,
+            .playNormalLabel = play.label,
+            .playCurrencyButton = unlock,
+            .priceLabel = AddKeyPrice(unlock),
+            .bookmarkToggle = AddBookmarkToggle(row, "bookmarkToggle")};
 }
 
 GalleryFilterController::Tree GalleryFilterController::Build(Element& root) {
@@ -75,19 +86,19 @@ GalleryFilterController::Tree GalleryFilterController::Build(Element& root) {
     auto& highlighter = content.AddAt(Placement::At(Anchor::Center, {}));
     highlighter.SetLayoutHints({.isIgnored = true});
     highlighter.AddAt<Panel>(Placement::Fill(Insets::Symmetric(0, 1.5f * Step)), Highlight);
-    return {content, highlighter};
+    return {.contentSizeFitter = content, .filterHighlighter = highlighter};
 }
 
 GalleryFilterToggleSwitch::Tree GalleryFilterToggleSwitch::Build(Element& root) {
     root.SetLayout(StackLayout::Row(0, Insets::Symmetric(3.5f * Step, 0)));
     root.SetLayoutHints({.height = TouchSize});
-    return {root.Add<Label>("", Sized(ControlText, 38)), Quiet, Paper};
+    return {.textLabel = root.Add<Label>("", Sized(ControlText, 38)), .normalColor = Quiet, .selectedColor = Paper};
 }
 
 GalleryItemsPlaceholderController::Tree GalleryItemsPlaceholderController::Build(Element& root) {
     constexpr GridLayout Grid{.columns = 2, .spacing = {3 * Step, 3 * Step}, .padding = {Margin, Margin, Step, Margin}};
     root.SetLayout(StackLayout::Column());
-    return {root.Add<GridCellFitter>(Grid, PosterAspect)};
+    return {.grid = root.Add<GridCellFitter>(Grid, PosterAspect)};
 }
 
 StoryDetailsGalleryListItem::Tree StoryDetailsGalleryListItem::Build(Element& root) {
@@ -99,13 +110,17 @@ StoryDetailsGalleryListItem::Tree StoryDetailsGalleryListItem::Build(Element& ro
 
     auto& title = button.AddAt<Label>(Placement::Bottom(9 * Step, {3 * Step, 3 * Step, 0, 5 * Step}), "",
                                       Centered(Shrinking(Sized(HeadingText, 44))));
-    auto& progress = AddProgressBar(button);
+    auto& progress = Styled::AddProgressBar(button);
     progress.Place(Placement::Bottom(Step, {Margin, Margin, 0, 3 * Step}));
 
     auto& comingSoon = button.AddAt<Panel>(Placement::At(Anchor::TopLeft, {15 * Step, 9 * Step}, {2 * Step, -2 * Step}),
                                            PanelStyle{.color = GlassPanel.color, .radius = 1.5f * Step});
     comingSoon.Add<Label>("Coming\nSoon", Centered(Colored(Sized(HeadingText, 36), Gold)));
-    return {button, poster, title, comingSoon, progress};
+    return {.actionButton = button,
+            .posterImage = poster,
+            .titleLabel = title,
+            .comingSoonObject = comingSoon,
+            .progressSlider = progress};
 }
 
 }  // namespace dogear

@@ -29,13 +29,16 @@ GalleryScreen::GalleryScreen(Element& parent, LobbyController& lobbyController, 
       services(services),
       userData(services.userDataService.GetUserData()),
       initialPreviewPlaceholderHeight(ui.storyPreview.SizeDelta().y) {
-    ui.filterController.SelectionHandler = [this](GalleryFilterItem item) { DidSelectFilterItem(item); };
-    ui.storiesListPlaceholder.SelectionHandler = [this](const auto& story) { DidSelectStoryDetails(story); };
+    ui.filterController.SelectionHandler = [this](GalleryFilterItem item) {
+        FilterControllerDidSelectFilterItem(item);
+    };
+    ui.storiesListPlaceholder.SelectionHandler = [this](const auto& story) {
+        ItemsPlaceholderControllerDidSelectStoryDetails(story);
+    };
     Listen(ui.scrollView.OnValueChanged, [this](Vec2 position) { ScrollViewDidScroll(position); });
 
     auto& card = ui.storyPreview;
-    Listen(card.DetailsButtonTouched,
-           [&lobbyController](const auto& story) { lobbyController.DisplayStoryDetails(story, true); });
+    Listen(card.DetailsButtonTouched, [this](const auto& story) { DisplayStoryDetails(story); });
     Listen(card.ContinueButtonTouched, [this](const auto& story) { StartGameplay(story); });
     Listen(card.BookmarkToggleValueChanged,
            [this](bool isOn, const auto& story) { BookmarkToggleValueChanged(isOn, story); });
@@ -75,8 +78,12 @@ void GalleryScreen::StartGameplay(const StoryDetailsData& storyDetails) {
     if (playable.Unlock(services.shopService, services.analyticsService)) lobbyController.StartGameplay(storyDetails);
 }
 
-void GalleryScreen::DidSelectStoryDetails(const StoryDetailsData& storyDetails) {
-    if (storyDetails.Release() != ReleaseType::ComingSoon) lobbyController.DisplayStoryDetails(storyDetails, true);
+void GalleryScreen::DisplayStoryDetails(const StoryDetailsData& storyDetails) {
+    lobbyController.DisplayStoryDetails(storyDetails, /*animated=*/true);
+}
+
+void GalleryScreen::ItemsPlaceholderControllerDidSelectStoryDetails(const StoryDetailsData& storyDetails) {
+    if (storyDetails.Release() != ReleaseType::ComingSoon) DisplayStoryDetails(storyDetails);
 }
 
 void GalleryScreen::BookmarkToggleValueChanged(bool isOn, const StoryDetailsData& storyDetails) {
@@ -92,11 +99,11 @@ void GalleryScreen::UpdateBookmark(const std::string& storyId) {
 }
 
 void GalleryScreen::UpdateBookmarkPlaceholder() {
-    ui.bookmarkPlaceholder.SetActive(ui.filterController.SelectedItem() == GalleryFilterItem::Bookmarks &&
-                                     StoryIdsForFilter(GalleryFilterItem::Bookmarks).empty());
+    ui.bookmarkPlaceholderLabel.SetActive(ui.filterController.SelectedItem() == GalleryFilterItem::Bookmarks &&
+                                          StoryIdsForFilter(GalleryFilterItem::Bookmarks).empty());
 }
 
-void GalleryScreen::DidSelectFilterItem(GalleryFilterItem item) {
+void GalleryScreen::FilterControllerDidSelectFilterItem(GalleryFilterItem item) {
     ui.storiesListPlaceholder.DisplayStories(StoryIdsForFilter(item));
     UpdateBookmarkPlaceholder();
 }

@@ -32,7 +32,7 @@ private:
         GalleryStoryPreview& storyPreview;
         GalleryFilterController& filterController;
         GalleryItemsPlaceholderController& storiesListPlaceholder;
-        Element& bookmarkPlaceholder;
+        Element& bookmarkPlaceholderLabel;
         Element& headerCover;
     };
     static Tree Build(Element& root, const LobbyServices& services);
@@ -43,12 +43,13 @@ private:
     [[nodiscard]] const StoryDetailsData* FindCurrentStory() const;
     void UpdateCurrentStoryPreview();
     void StartGameplay(const StoryDetailsData& storyDetails);
-    void DidSelectStoryDetails(const StoryDetailsData& storyDetails);
+    void DisplayStoryDetails(const StoryDetailsData& storyDetails);
+    void ItemsPlaceholderControllerDidSelectStoryDetails(const StoryDetailsData& storyDetails);
 
     void BookmarkToggleValueChanged(bool isOn, const StoryDetailsData& storyDetails);
     void UpdateBookmark(const std::string& storyId);
     void UpdateBookmarkPlaceholder();
-    void DidSelectFilterItem(GalleryFilterItem item);
+    void FilterControllerDidSelectFilterItem(GalleryFilterItem item);
     [[nodiscard]] std::set<std::string_view> StoryIdsForFilter(GalleryFilterItem filter) const;
 
     /// Stretches the card while the list is pulled down, and lets its poster lag while the list is scrolled up.

@@ -9,7 +9,6 @@
 
 namespace dogear {
 
-using namespace Styled;
 using namespace Theme;
 
 namespace {
@@ -24,12 +23,13 @@ struct Message {
 };
 
 Message AddMessage(Element& root, Sprite illustration, std::string title = {}, std::string description = {}) {
-    const auto [dimmer, card] = AddPopupFrame(root);
+    const auto [dimmer, card] = Styled::AddPopupFrame(root);
     auto& backgroundButton = dimmer.Add<Button>("backgroundButton");
     backgroundButton.SetShowsPress(false);
-    const Message message{backgroundButton, card, AddPopupIllustration(card, std::move(illustration)),
-                          AddPopupTitle(card, std::move(title)), AddPopupText(card, std::move(description))};
-    AddSpacer(card, 0);
+    const Message message{backgroundButton, card, Styled::AddPopupIllustration(card, std::move(illustration)),
+                          Styled::AddPopupTitle(card, std::move(title)),
+                          Styled::AddPopupText(card, std::move(description))};
+    Styled::AddSpacer(card, 0);
     return message;
 }
 
@@ -37,22 +37,34 @@ Message AddMessage(Element& root, Sprite illustration, std::string title = {}, s
 
 AlertView::Tree AlertView::Build(Element& root) {
     const auto message = AddMessage(root, {});
-    return {message.backgroundButton, message.illustration, message.titleLabel, message.descriptionLabel,
-            AddMainButton(message.card, "actionButton", "OK").button};
+    return {.backgroundButton = message.backgroundButton,
+            .illustration = message.illustration,
+            .titleLabel = message.titleLabel,
+            .descriptionLabel = message.descriptionLabel,
+            .actionButton = Styled::AddMainButton(message.card, "actionButton", "OK").button};
 }
 
 DialogPopupView::Tree DialogPopupView::Build(Element& root) {
-    const auto [backgroundButton, card, illustration, title, description] = AddMessage(root, Illustrations::TurnBack);
-    const auto accept = AddMainButton(card, "acceptButton", {});
-    auto& closeButton = AddPopupCloseButton(card, "closeButton");
-    return {backgroundButton, card, title, description, closeButton, &accept.button, &accept.label};
+    const auto message = AddMessage(root, Illustrations::TurnBack);
+    const auto accept = Styled::AddMainButton(message.card, "acceptButton", {});
+    return {.backgroundButton = message.backgroundButton,
+            .card = message.card,
+            .titleLabel = message.titleLabel,
+            .descriptionLabel = message.descriptionLabel,
+            .closeButton = Styled::AddPopupCloseButton(message.card, "closeButton"),
+            .acceptButton = &accept.button,
+            .acceptButtonTitleLabel = &accept.label};
 }
 
 DialogPopupView::Tree UnlockChapterPopupView::Build(Element& root) {
     const auto message = AddMessage(root, Illustrations::OutOfKeys);
+    // A size down, since this title is set in capitals.
     message.titleLabel.SetStyle(Centered(HeadingText));
-    return {message.backgroundButton, message.card, message.titleLabel, message.descriptionLabel,
-            AddMainButton(message.card, "closeButton", "Close").button};
+    return {.backgroundButton = message.backgroundButton,
+            .card = message.card,
+            .titleLabel = message.titleLabel,
+            .descriptionLabel = message.descriptionLabel,
+            .closeButton = Styled::AddMainButton(message.card, "closeButton", "Close").button};
 }
 
 RestartChapterView::Tree RestartChapterView::Build(Element& root, FreeKeyService& freeKeyService) {
@@ -60,12 +72,16 @@ RestartChapterView::Tree RestartChapterView::Build(Element& root, FreeKeyService
                                     "Please choose what you want to restart. Your current progress will be reset.");
     auto& card = message.card;
     auto& countdown = card.Add<WalletMenuCountdownPopup>(freeKeyService, WalletMenuCountdownPopup::Form::Sentence);
-    const auto chapter = AddPremiumButton(card, "restartChapterButton", {});
+    const auto chapter = Styled::AddPremiumButton(card, "restartChapterButton", {});
     LobbyLook::AddKeyPrice(chapter.button).SetText(std::to_string(RestartChapterPrice));
-    const auto story = AddSecondaryButton(card, "restartStoryButton", "Restart Book");
+    const auto story = Styled::AddSecondaryButton(card, "restartStoryButton", "Restart Book");
     card.Add<Label>("All purchases are saved.", Centered(CaptionText));
-    auto& closeButton = AddPopupCloseButton(card, "closeButton");
-    return {message.backgroundButton, closeButton, chapter.button, chapter.label, story.button, countdown};
+    return {.backgroundButton = message.backgroundButton,
+            .closeButton = Styled::AddPopupCloseButton(card, "closeButton"),
+            .restartChapterButton = chapter.button,
+            .restartChapterButtonTitleLabel = chapter.label,
+            .restartStoryButton = story.button,
+            .walletMenuCountdownPopup = countdown};
 }
 
 WalletMenuCountdownPopup::Tree WalletMenuCountdownPopup::Build(Panel& root, Form form) {
@@ -75,12 +91,12 @@ WalletMenuCountdownPopup::Tree WalletMenuCountdownPopup::Build(Panel& root, Form
     root.SetLayoutHints({.height = 7 * Step});
     if (isCompact) {
         root.SetStyle(GlassPanel);
-        AddIcon(root, Icons::Clock, 42, Gold);
+        Styled::AddIcon(root, Icons::Clock, 42, Gold);
     } else {
-        AddIcon(root, Icons::Key);
+        Styled::AddIcon(root, Icons::Key);
         root.Add<Label>("Free key in", text);
     }
-    return {root.Add<TimerLabel>(Colored(text, Gold))};
+    return {.timerLabel = root.Add<TimerLabel>(Colored(text, Gold))};
 }
 
 }  // namespace dogear

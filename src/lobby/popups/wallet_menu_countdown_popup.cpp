@@ -8,7 +8,7 @@ namespace dogear {
 
 WalletMenuCountdownPopup::WalletMenuCountdownPopup(Element& parent, FreeKeyService& freeKeyService, Form form)
     : Panel(parent), ui(Build(*this, form)), freeKeyService(freeKeyService) {
-    Listen(ui.timerLabel.OnTimerExpired, [this] { Hide(); });
+    Listen(ui.timerLabel.OnTimerExpired, [this] { TimerDidExpire(); });
     Listen(GetCanvas().GetRuntime().OnFocusChanged, [this](bool hasFocus) {
         if (hasFocus && IsActiveInTree()) SetupCountdown();
     });

@@ -30,6 +30,7 @@ private:
     void SetupCountdown();
     void Show(int seconds);
     void Hide() { SetActive(false); }
+    void TimerDidExpire() { Hide(); }
 
     Tree ui;
     FreeKeyService& freeKeyService;

@@ -4,7 +4,6 @@
 
 namespace dogear {
 
-using namespace Styled;
 using namespace Theme;
 
 namespace {
@@ -14,7 +13,7 @@ Element& FillRow(Element& row, float height, Sprite icon, std::string title) {
     row.SetLayout(StackLayout::Row(3 * Step, Insets::Symmetric(3 * Step, 0)));
     row.SetLayoutHints({.height = height});
     auto& disc = row.AddAt<Panel>(Placement::At(Anchor::Center, {96, 96}), PanelStyle{.color = Raised, .radius = 30});
-    AddIcon(disc, std::move(icon), 54, Gold);
+    Styled::AddIcon(disc, std::move(icon), 54, Gold);
 
     auto& texts = row.Add();
     texts.SetLayout(StackLayout::Column());
@@ -26,7 +25,7 @@ Element& FillRow(Element& row, float height, Sprite icon, std::string title) {
 Button& AddLink(Element& column, std::string name, Sprite icon, std::string title) {
     auto& button = column.Add<Button>(std::move(name), CardPanel);
     FillRow(button, 14 * Step, std::move(icon), std::move(title));
-    AddIcon(button, Icons::ChevronRight, 42, Quiet);
+    Styled::AddIcon(button, Icons::ChevronRight, 42, Quiet);
     return button;
 }
 
@@ -40,11 +39,12 @@ ProfileScreenController::Tree ProfileScreenController::Build(Element& root) {
         .Add<Label>("Free keys and story reminders", CaptionText);
     auto& notificationSwitch = notifications.Add<SwitchControl>("notificationSwitch");
 
-    AddSpacer(column, Step);
+    Styled::AddSpacer(column, Step);
     column.Add<Label>("HELP AND LEGAL", Colored(OverlineText, Quiet));
-    return {notificationSwitch, AddLink(column, "supportButton", Icons::Mail, "Contact support"),
-            AddLink(column, "termsButton", Icons::Document, "Terms of use"),
-            AddLink(column, "privacyButton", Icons::Shield, "Privacy policy")};
+    return {.notificationSwitch = notificationSwitch,
+            .supportButton = AddLink(column, "supportButton", Icons::Mail, "Contact support"),
+            .termsButton = AddLink(column, "termsButton", Icons::Document, "Terms of use"),
+            .privacyButton = AddLink(column, "privacyButton", Icons::Shield, "Privacy policy")};
 }
 
 SwitchControl::Tree SwitchControl::Build(Element& root) {
@@ -53,7 +53,7 @@ SwitchControl::Tree SwitchControl::Build(Element& root) {
     auto& track = root.AddAt<Panel>(Placement::At(Anchor::Center, TrackSize), PanelStyle{.radius = PillRadius});
     auto& knob =
         track.AddAt<Panel>(Placement::At(Anchor::Center, {75, 75}), PanelStyle{.color = Paper, .radius = PillRadius});
-    return {track, knob, Coral, Selected};
+    return {.controlRect = track, .handRect = knob, .onColor = Coral, .offColor = Selected};
 }
 
 }  // namespace dogear

@@ -17,9 +17,9 @@ ProfileScreenController::ProfileScreenController(Element& parent, LobbyControlle
       links(services.links),
       appConstants(services.settings.links) {
     ui.notificationSwitch.ShouldChangeValue = [this](bool isOn) { return SwitchControlShouldChangeValue(isOn); };
-    Listen(ui.supportButton.OnClick, [this] { links.OpenUrl(appConstants.SupportUrl); });
-    Listen(ui.termsButton.OnClick, [this] { links.OpenUrl(appConstants.TermsOfUseUrl); });
-    Listen(ui.privacyButton.OnClick, [this] { links.OpenUrl(appConstants.PrivacyPolicyUrl); });
+    Listen(ui.supportButton.OnClick, [this] { SupportButtonTouched(); });
+    Listen(ui.termsButton.OnClick, [this] { TermsButtonTouched(); });
+    Listen(ui.privacyButton.OnClick, [this] { PrivacyButtonTouched(); });
 }
 
 void ProfileScreenController::UpdateNotifications() {
@@ -28,9 +28,21 @@ void ProfileScreenController::UpdateNotifications() {
 
 bool ProfileScreenController::SwitchControlShouldChangeValue(bool isOn) {
     if (notificationService.SetNotificationsOn(isOn)) return true;
-    lobbyController.DisplayAlert(Illustrations::Notifications, "Notifications",
-                                 "Please enable Notifications via the Settings of your device.");
+    lobbyController.DisplayAlert("Notifications", "Please enable Notifications via the Settings of your device.", {},
+                                 Illustrations::Notifications);
     return false;
+}
+
+void ProfileScreenController::SupportButtonTouched() {
+    links.OpenUrl(appConstants.SupportUrl);
+}
+
+void ProfileScreenController::TermsButtonTouched() {
+    links.OpenUrl(appConstants.TermsOfUseUrl);
+}
+
+void ProfileScreenController::PrivacyButtonTouched() {
+    links.OpenUrl(appConstants.PrivacyPolicyUrl);
 }
 
 }  // namespace dogear

@@ -28,6 +28,9 @@ private:
 
     void OnFirstFrame() override { UpdateNotifications(); }
     bool SwitchControlShouldChangeValue(bool isOn);
+    void SupportButtonTouched();
+    void TermsButtonTouched();
+    void PrivacyButtonTouched();
 
     Tree ui;
     LobbyController& lobbyController;

@@ -13,12 +13,12 @@ constexpr float AnimationDuration = 0.24f;
 
 SwitchControl::SwitchControl(Element& parent, std::string name) : Control(parent, std::move(name)), ui(Build(*this)) {
     SetShowsPress(false);
-    DisplayToggle(isOn, false);
+    DisplayToggle(isOn, /*animated=*/false);
 }
 
 void SwitchControl::SetIsOn(bool value) {
     isOn = value;
-    DisplayToggle(value, false);
+    DisplayToggle(value, /*animated=*/false);
 }
 
 void SwitchControl::Toggle(bool value, bool animated) {
@@ -29,11 +29,18 @@ void SwitchControl::Toggle(bool value, bool animated) {
 }
 
 void SwitchControl::DisplayToggle(bool value, bool animated) {
-    const float onPositionX = (ui.track.SizeDelta().x - ui.knob.SizeDelta().x) / 2 - HorizontalOffset;
     animation.Kill();
-    animation = Play(ColorTo(ui.track, value ? ui.onColor : ui.offColor, AnimationDuration)
-                         .Join(MoveXTo(ui.knob, value ? onPositionX : -onPositionX, AnimationDuration)));
+    animation = Play(ToggleColor(value).Join(MoveIndicator(value)));
     if (!animated) animation.Complete();
+}
+
+Tween SwitchControl::ToggleColor(bool value) const {
+    return ColorTo(ui.controlRect, value ? ui.onColor : ui.offColor, AnimationDuration);
+}
+
+Tween SwitchControl::MoveIndicator(bool value) const {
+    const float onPositionX = (ui.controlRect.SizeDelta().x - ui.handRect.SizeDelta().x) / 2 - HorizontalOffset;
+    return MoveXTo(ui.handRect, value ? onPositionX : -onPositionX, AnimationDuration);
 }
 
 }  // namespace dogear

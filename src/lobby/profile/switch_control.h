@@ -23,15 +23,17 @@ public:
 
 private:
     struct Tree {
-        Panel& track;
-        Element& knob;
+        Panel& controlRect;  ///< The track.
+        Element& handRect;   ///< The knob.
         Color onColor;
         Color offColor;
     };
     static Tree Build(Element& root);
 
-    void OnPointerDown(Vec2 /*point*/) override { Toggle(!isOn, true); }
+    void OnPointerDown(Vec2 /*point*/) override { Toggle(!isOn, /*animated=*/true); }
     void DisplayToggle(bool value, bool animated);
+    Tween ToggleColor(bool value) const;
+    Tween MoveIndicator(bool value) const;
 
     Tree ui;
     bool isOn = false;

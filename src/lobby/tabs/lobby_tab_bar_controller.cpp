@@ -14,20 +14,22 @@ namespace dogear {
 
 LobbyTabBarController::LobbyTabBarController(Element& parent, LobbyController& lobbyController,
                                              const LobbyServices& services)
-    : Element(parent), bonusService(services.bonusService), ui(Build(*this, tabs, lobbyController, services)) {
+    : Element(parent),
+      bonusService(services.bonusService),
+      ui(Build(*this, tabs, lobbyController, services)),
+      screens{&ui.galleryScreen, &ui.bonusListView, &ui.profileView} {
     ui.tabBar.SizeChangeHandler = [this] { LayoutContentSize(); };
-    Connect(ui.galleryToggle, ui.galleryScreen);
-    Connect(ui.bonusToggle, ui.bonusListView);
-    Connect(ui.profileToggle, ui.profileView);
+    for (LobbyTabScreen* screen : screens) screen->SetActive(false);
+    Listen(ui.galleryToggle.OnValueChanged, [this](bool isOn) { GalleryToggleValueChanged(isOn); });
+    Listen(ui.bonusToggle.OnValueChanged, [this](bool isOn) { BonusToggleValueChanged(isOn); });
+    Listen(ui.profileToggle.OnValueChanged, [this](bool isOn) { ProfileToggleValueChanged(isOn); });
     ui.galleryToggle.SetIsOn(true);
 
     Listen(GetCanvas().GetRuntime().OnFocusChanged, [this](bool hasFocus) { UpdateNotifications(hasFocus); });
 }
 
-void LobbyTabBarController::Connect(Toggle& toggle, LobbyTabScreen& screen) {
-    screen.SetActive(false);
-    Listen(toggle.OnValueChanged, [&screen](bool isOn) { screen.SetActive(isOn); });
-    Listen(onTabBarRect, [&screen](const Rect& rect) { screen.TabBarRectDidUpdate(rect); });
+void LobbyTabBarController::SetScreenActiveAtIndex(bool active, size_t index) {
+    if (index < screens.size()) screens[index]->SetActive(active);
 }
 
 void LobbyTabBarController::OnFirstFrame() {
@@ -39,7 +41,7 @@ void LobbyTabBarController::OnFirstFrame() {
 void LobbyTabBarController::LayoutContentSize() {
     if (!startPassed || contentSizeInitialLayoutPassed) return;
     contentSizeInitialLayoutPassed = true;
-    onTabBarRect.Raise(ui.tabBar.LocalRect());
+    for (LobbyTabScreen* screen : screens) screen->TabBarRectDidUpdate(ui.tabBar.LocalRect());
 }
 
 void LobbyTabBarController::BonusBadgeDisplayDidChange() {

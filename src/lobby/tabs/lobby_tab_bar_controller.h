@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "lobby/lobby_services.h"
 #include "platform/ui/controls.h"
 
@@ -35,7 +37,10 @@ private:
 
     void OnFirstFrame() override;
 
-    void Connect(Toggle& toggle, LobbyTabScreen& screen);
+    void GalleryToggleValueChanged(bool isOn) { SetScreenActiveAtIndex(isOn, 0); }
+    void BonusToggleValueChanged(bool isOn) { SetScreenActiveAtIndex(isOn, 1); }
+    void ProfileToggleValueChanged(bool isOn) { SetScreenActiveAtIndex(isOn, 2); }
+    void SetScreenActiveAtIndex(bool active, size_t index);
     void LayoutContentSize();
     void BonusBadgeDisplayDidChange();
     void UpdateNotifications(bool hasFocus);
@@ -43,7 +48,7 @@ private:
     BonusService& bonusService;
     ToggleGroup tabs;
     Tree ui;
-    Event<const Rect&> onTabBarRect;
+    std::array<LobbyTabScreen*, 3> screens;
     bool startPassed = false;
     bool contentSizeInitialLayoutPassed = false;
 };

@@ -57,15 +57,22 @@ LobbyTabBarController::Tree LobbyTabBarController::Build(Element& root, ToggleGr
         bar.Add<TabBarToggleSwitch>("bonusToggle", tabs, Face{"Bonuses", Icons::TabBonusesOn, Icons::TabBonuses});
     auto& profile =
         bar.Add<TabBarToggleSwitch>("profileToggle", tabs, Face{"Profile", Icons::TabProfileOn, Icons::TabProfile});
-    return {galleryScreen, bonusListView, profileView, bar, gallery, bonus, profile, AddBadge(bonus)};
+    return {.galleryScreen = galleryScreen,
+            .bonusListView = bonusListView,
+            .profileView = profileView,
+            .tabBar = bar,
+            .galleryToggle = gallery,
+            .bonusToggle = bonus,
+            .profileToggle = profile,
+            .bonusNotificationBadge = AddBadge(bonus)};
 }
 
 TabBarToggleSwitch::Tree TabBarToggleSwitch::Build(Element& root, const std::string& title) {
     root.SetLayoutHints({.height = TabHeight, .flex = 1});
-    return {
-        root.AddAt<Image>(Placement::At(Anchor::Top, {72, 72}, {0, -2 * Step}), Sprite{}, ImageStyle{.tint = Paper}),
-        root.AddAt<Label>(Placement::Bottom(4 * Step, {.bottom = 2 * Step}), title, Sized(ControlText, 32)), Paper,
-        Quiet};
+    auto& icon =
+        root.AddAt<Image>(Placement::At(Anchor::Top, {72, 72}, {0, -2 * Step}), Sprite{}, ImageStyle{.tint = Paper});
+    auto& label = root.AddAt<Label>(Placement::Bottom(4 * Step, {.bottom = 2 * Step}), title, Sized(ControlText, 32));
+    return {.backgroundImage = icon, .textLabel = label, .onTextColor = Paper, .offTextColor = Quiet};
 }
 
 }  // namespace dogear

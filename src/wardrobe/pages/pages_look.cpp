@@ -33,11 +33,6 @@ Label& AddItemName(Element& row, Color color) {
     return label;
 }
 
-Button& AsHalfOfRow(const Styled::TextButton& built) {
-    built.button.SetLayoutHints({.height = ButtonHeight, .flex = 1});
-    return built.button;
-}
-
 }  // namespace
 
 DressingCategorySettings DressingCategorySettings::Standard() {
@@ -144,8 +139,8 @@ DressingMultiContentContainer::MultiTree DressingMultiContentContainer::Build(
             .paidItemLabel = AddItemName(priced, Gold),
             .paidItemPriceLabel = Styled::AddPriceRow(priced, Icons::Diamond, Colored(ControlText, Aqua)).label,
             .confirmationPage = confirmation,
-            .cancelButton = AsHalfOfRow(Styled::AddSecondaryButton(answers, "cancelButton", "Not yet")),
-            .confirmButton = AsHalfOfRow(Styled::AddMainButton(answers, "confirmButton", "Keep it")),
+            .cancelButton = Styled::Widen(Styled::AddSecondaryButton(answers, "cancelButton", "Not yet")).button,
+            .confirmButton = Styled::Widen(Styled::AddMainButton(answers, "confirmButton", "Keep it")).button,
             .fadeDuration = QuickTime};
 }
 

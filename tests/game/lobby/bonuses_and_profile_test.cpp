@@ -27,6 +27,7 @@ TEST(BonusTab, VideosPayUntilTheSlotsAreUsedUpAndOneComesFree) {
     LeaveToGallery(game);
     game.Tap("Bonuses");
     EXPECT_TRUE(game.Shows("Daily ad\n3/3"));
+    EXPECT_FALSE(game.Shows("Unable to verify time"));
     EXPECT_TRUE(ShowsBadge(game));
     for (int video = 0; video < 3; ++video) WatchAd(game);
     EXPECT_TRUE(game.Shows("71"));
@@ -80,6 +81,19 @@ TEST(BonusTab, ProgressionsAreCollectedStageByStageUntilNoneIsLeft) {
     }
     EXPECT_EQ(game.Keys(), 5);
     EXPECT_THAT(game.Pictures(), testing::Not(testing::Contains("bonus-outfits.png")));
+}
+
+TEST(BonusTab, AnOutfitThatWasBoughtInAStoryCanBeCollected) {
+    Game game{Story({"{id: dress, type: Dressing, clothesData: [gown]}", Line("Fog")})};
+    game.Tap("paidApplyButton");
+    LeaveToGallery(game);
+    game.Tap("Bonuses");
+    EXPECT_TRUE(game.Shows("Purchase\n1 outfit"));
+
+    game.Tap("Collect");
+    EXPECT_EQ(game.Keys(), 3);
+    EXPECT_TRUE(game.Shows("Purchase\n3 outfits"));
+    EXPECT_TRUE(game.Shows("2 more"));
 }
 
 TEST(Profile, TheNotificationSwitchNeedsTheDevicesPermission) {
