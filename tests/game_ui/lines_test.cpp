@@ -53,6 +53,17 @@ TEST_F(Lines, AreTypedAtASteadyPaceUntilATapCompletesThem) {
     EXPECT_TRUE(narration.IsTextAnimationEnded());
 }
 
+TEST_F(Lines, KeepALongNameOnTheScreenAndALongMessageClearOfTheHint) {
+    CharacterData speaker{Words(30), {{EmotionType::Neutral, {"mara"}}}};
+    Say(companionView, speaker, Words(100));
+    companionView.ShowTextImmediately();
+    Run(7);
+
+    const Rect message = FindLabel(Words(100))->CanvasRect();
+    EXPECT_LT(FindLabel(Words(30))->CanvasRect().Max().x, message.Max().x);
+    EXPECT_GT(message.y, FindLabel("Tap to continue")->Parent()->CanvasRect().Max().y);
+}
+
 TEST_F(Lines, AreMeasuredInTheFontThatTheyAreDrawnIn) {
     const auto expectAFit = [this](ContextView& view, const std::string& message) {
         Finish(view.ShowMessage({}));

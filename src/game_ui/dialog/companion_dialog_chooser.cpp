@@ -19,8 +19,9 @@ void CompanionDialogChooser::SetDefaultState() {
 }
 
 void CompanionDialogChooser::UpdateActiveDialogView(const DialogNode& dialogNode) {
-    if (activeDialogView->GetCharacterData() != &dialogNode.GetCharacterData())
+    if (activeDialogView->GetCharacterData() != &dialogNode.GetCharacterData()) {
         SetActiveDialogView(GetFreeDialogView());
+    }
 }
 
 CompanionDialogView& CompanionDialogChooser::GetFreeDialogView() const {

@@ -13,7 +13,6 @@ namespace {
 constexpr ImageStyle FigureImage{.alignment = Anchor::Bottom};
 constexpr float EmotionFadeTime = NormalTime;
 constexpr float SpeakerOffset = 13 * Step;  ///< From the screen's middle.
-constexpr float BadgeSize = 8 * Step;
 constexpr Color CloudColor = Color::Rgb(0xF1ECFB);
 
 /// The looks below are drawn for a speaker on the right; -1 mirrors them.
@@ -48,10 +47,10 @@ Layer& AddBehindText(Element& card, Args&&... args) {
 
 Element& AddSpeechBubble(Element& card, float side) {
     auto& bubble = AddBehindText<Panel>(card, PaperPanel);
-    constexpr Vec2 tailSize{144, 108};
-    constexpr float overlap = 6;
+    constexpr Vec2 TailSize{144, 108};
+    constexpr float Overlap = 6;
     bubble
-        .AddAt<Image>(Placement::At(Anchor::Top, tailSize, {0, tailSize.y - overlap}),
+        .AddAt<Image>(Placement::At(Anchor::Top, TailSize, {0, TailSize.y - Overlap}),
                       Sprite{"reading/bubble-tail.png"}, ImageStyle{.tint = Paper})
         .SetScale({side, 1});
     return bubble;
@@ -69,11 +68,11 @@ Element& AddThoughtCloud(Element& card, float side) {
         float diameter;
         float rise;
     };
-    constexpr Lobe lobes[] = {{-410, 150, 12}, {-290, 180, 28}, {-145, 190, 22}, {0, 180, 30},
+    constexpr Lobe Lobes[] = {{-410, 150, 12}, {-290, 180, 28}, {-145, 190, 22}, {0, 180, 30},
                               {140, 190, 20},  {285, 180, 28},  {410, 150, 10}};
 
     auto& cloud = AddBehindText<Panel>(card, PanelStyle{.color = CloudColor, .radius = 72, .shadow = SoftShadow});
-    for (const auto [x, diameter, rise] : lobes) {
+    for (const auto [x, diameter, rise] : Lobes) {
         AddPuff(cloud, Anchor::Top, {side * x, rise - diameter / 2}, {diameter, diameter});
         AddPuff(cloud, Anchor::Bottom, {-side * x, diameter / 2 - rise}, {diameter, diameter});
     }
@@ -86,10 +85,10 @@ Element& AddThoughtCloud(Element& card, float side) {
 
 /// The puffs that rise from the cloud towards the thinker.
 Animatable& AddThoughtTrail(Element& card, float side) {
-    constexpr Vec2 sunk{0, -3 * Step};
+    constexpr Vec2 Sunk{0, -3 * Step};
     auto& trail = AddBehindText<Animatable>(card, AnimatablePreset{.needMove = true,
                                                                    .showPositionDuration = SlowTime,
-                                                                   .hideLocalPosition = sunk,
+                                                                   .hideLocalPosition = Sunk,
                                                                    .hidePositionDuration = QuickTime,
                                                                    .needFade = true,
                                                                    .showFadeDuration = SlowTime,
@@ -97,14 +96,14 @@ Animatable& AddThoughtTrail(Element& card, float side) {
     AddPuff(trail, Anchor::Top, {0, 72}, {60, 54});
     AddPuff(trail, Anchor::Top, {side * 18, 136}, {40, 38});
     AddPuff(trail, Anchor::Top, {side * 46, 182}, {24, 24});
-    trail.SetAnchoredPosition(sunk);
+    trail.SetAnchoredPosition(Sunk);
     trail.SetOpacity(0);
     return trail;
 }
 
 ChangeSpriteAnimation& AddEmotionBadge(Element& card, float side) {
     const Vec2 corner{0.5f + side / 2, 1};
-    auto& ring = card.AddAt<Panel>(Placement::At(corner, {BadgeSize, BadgeSize}, {-side * 3 * Step, 4.5f * Step}),
+    auto& ring = card.AddAt<Panel>(Placement::At(corner, {BadgeSize, BadgeSize}, {-side * CornerInset, 4.5f * Step}),
                                    PanelStyle{.color = Paper, .radius = PillRadius});
     ring.SetLayoutHints({.isIgnored = true});
     return ring.AddAt<ChangeSpriteAnimation>(Placement::Fill(Insets::All(6)), ImageStyle{}, EmotionFadeTime);

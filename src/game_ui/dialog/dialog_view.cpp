@@ -5,7 +5,7 @@
 namespace dogear {
 
 DialogView::DialogView(Element& parent, Voice voice) : BaseGameView(parent, Motion()), ui(Build(*this, voice)) {
-    SetupBubble();
+    SetupBubble(isDialog);
 }
 
 void DialogView::Setup(CharacterData& characterData, const std::string& message, bool needChangeEmotion,
@@ -13,7 +13,7 @@ void DialogView::Setup(CharacterData& characterData, const std::string& message,
     this->isDialog = isDialog;
     this->characterData = &characterData;
     ui.contextView.Setup(characterData.NameMarkup(), message, ContextType::Default);
-    SetupBubble();
+    SetupBubble(isDialog);
     if (needChangeEmotion) SetEmotion(characterData.CurrentEmotion(), /*isInstant=*/true);
 }
 
@@ -59,10 +59,10 @@ void DialogView::SetEmotion(EmotionType emotionType, bool isInstant) {
     ui.characterEmotionBubbleAnimation.Present(ui.characterBubbleEmotionSettings.GetSprite(emotionType), isInstant);
 }
 
-void DialogView::SetupBubble() {
+void DialogView::SetupBubble(bool isDialog) {
     ui.dialogBubble.SetActive(isDialog);
     ui.thoughtBubble.SetActive(!isDialog);
-    ui.thoughtAnimatable.SetActive(!isDialog);
+    SetActiveThoughtAnimatable(!isDialog);
     ui.contextView.SetMessageFont(isDialog ? ui.dialogMessageTextFont : ui.thoughtMessageTextFont);
 }
 

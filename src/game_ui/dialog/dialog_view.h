@@ -56,7 +56,8 @@ private:
     static ViewMotion Motion();
     static Tree Build(Element& root, Voice voice);
 
-    void SetupBubble();
+    void SetupBubble(bool isDialog);
+    void SetActiveThoughtAnimatable(bool isActive) { ui.thoughtAnimatable.SetActive(isActive); }
     void ShowThoughtAnimatable();
     void HideThoughtAnimatable();
 

@@ -29,20 +29,20 @@ ViewMotion PresentationView::Motion() {
 }
 
 PresentationView::Tree PresentationView::Build(Element& root) {
-    constexpr float shadeHeight = 30 * Step;
+    constexpr float ShadeHeight = 30 * Step;
     const Color shade = Ink.WithAlpha(0.8f);
 
-    auto& band = root.AddAt<Panel>({.anchorMin = {0, 0.2f}, .anchorMax = {1, 0.2f}}, PanelStyle{.color = shade});
+    auto& band = root.AddAt<Panel>({.anchorMin = {0, 0.18f}, .anchorMax = {1, 0.18f}}, PanelStyle{.color = shade});
     band.SetLayout(StackLayout::Column(3 * Step, Insets::Symmetric(2 * Margin, 0)));
     band.SetContentFit({.height = true});
-    Styled::AddScrim(band, Placement::Top(shadeHeight, {.top = -shadeHeight}), shade.WithAlpha(0), shade);
-    Styled::AddScrim(band, Placement::Bottom(shadeHeight, {.bottom = -shadeHeight}), shade, shade.WithAlpha(0));
+    Styled::AddScrim(band, Placement::Top(ShadeHeight, {.top = -ShadeHeight}), shade.WithAlpha(0), shade);
+    Styled::AddScrim(band, Placement::Bottom(ShadeHeight, {.bottom = -ShadeHeight}), shade, shade.WithAlpha(0));
 
     auto& chapterLabel = band.Add<Label>("", Centered(Sized(OverlineText, 44)));
     AddOrnament(band);
-    return {.chapterLabel = chapterLabel,
-            .chapterNameLabel = band.Add<Label>("", Centered(Sized(TitleText, 104))),
-            .chapterText = "Chapter"};
+    auto& nameLabel = band.Add<Label>("", Shrinking(Aligned(Sized(TitleText, 104), Anchor::Top)));
+    nameLabel.SetLayoutHints({.height = 21 * Step});
+    return {.chapterLabel = chapterLabel, .chapterNameLabel = nameLabel, .chapterText = "Chapter"};
 }
 
 }  // namespace dogear

@@ -23,9 +23,6 @@ public:
     Event<> OnWardrobeButtonClicked;
     Event<> OnSettingsButtonClicked;
 
-protected:
-    void OnFirstFrame() override;
-
 private:
     struct Tree {
         Element& parentAnimationRect;
@@ -42,6 +39,7 @@ private:
     };
     static Tree Build(Element& root);
 
+    void OnFirstFrame() override;
     void Forward(Button& button, Event<>& event);
     void HandleClick();
     void Open();

@@ -1,5 +1,6 @@
 #include "game_ui/shell/game_top_top_panel.h"
 #include "game_ui/shell/tap_to_continue_button.h"
+#include "game_ui/text/reading_look.h"
 #include "platform/ui/canvas.h"
 #include "widgets/icons.h"
 #include "widgets/styled.h"
@@ -36,16 +37,16 @@ GameTopTopPanel::Tree GameTopTopPanel::Build(Element& root) {
     const auto addButton = [&bar](const char* name, const Sprite& icon, Vec2 anchor, float x) -> Button& {
         return Styled::AddIconButton(bar, name, icon, anchor, {x, 0}).button;
     };
-    constexpr float edge = Margin - Step;
+    constexpr float Edge = Margin - Step;
 
     auto& opener = strip.AddAt<Button>(Placement::At(Anchor::Top, {2 * TouchSize, TouchSize}), "appearingButton");
     return {.parentAnimationRect = strip,
             .animatedRect = bar,
             .appearingButton = opener,
             .handle = AddHandle(opener),
-            .backButton = addButton("backButton", Icons::Back, Anchor::Left, edge),
-            .wardrobeButton = addButton("wardrobeButton", Icons::Hanger, Anchor::Right, -edge - TouchSize - Step),
-            .settingsButton = addButton("settingsButton", Icons::Settings, Anchor::Right, -edge),
+            .backButton = addButton("backButton", Icons::Back, Anchor::Left, Edge),
+            .wardrobeButton = addButton("wardrobeButton", Icons::Hanger, Anchor::Right, -Edge - TouchSize - Step),
+            .settingsButton = addButton("settingsButton", Icons::Settings, Anchor::Right, -Edge),
             .timeAfterDisappearing = 4,
             .disappearingTime = NormalTime,
             .appearingTime = 0.2f,
@@ -56,8 +57,9 @@ TapToContinueButton::Tree TapToContinueButton::Build(Element& root, Element& hin
     auto& button = root.Add<Button>("continueButton");
     button.SetShowsPress(false);
 
-    const Vec2 offset{0, Styled::BottomClearance(root) + Step};
-    auto& hint = hintLayer.AddAt<Panel>(Placement::At(Anchor::Bottom, {0, 6 * Step}, offset), GlassPanel);
+    const Vec2 offset{0, Styled::BottomClearance(root)};
+    auto& hint =
+        hintLayer.AddAt<Panel>(Placement::At(Anchor::Bottom, {0, ReadingLook::HintHeight}, offset), GlassPanel);
     hint.SetLayout(StackLayout::Row(Step / 2, {.left = 3 * Step, .right = 2 * Step}));
     hint.SetContentFit({.width = true});
     hint.Add<Label>("Tap to continue", Sized(ControlText, 32));

@@ -19,9 +19,6 @@ public:
     void SetSprite(Sprite sprite, bool withFade);
     [[nodiscard]] const Sprite& GetSprite() const { return ui.backdrop.GetSprite(); }
 
-protected:
-    void OnFirstFrame() override { InitialSetBackground(); }
-
 private:
     struct Tree {
         Image& backdrop;
@@ -30,6 +27,7 @@ private:
     };
     static Tree Build(Element& root);
 
+    void OnFirstFrame() override { InitialSetBackground(); }
     void InitialSetBackground();
 
     Tree ui;

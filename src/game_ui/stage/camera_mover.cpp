@@ -33,19 +33,18 @@ void CameraMover::Move(float normalizedPosition, float time, std::function<void(
 void CameraMover::CharacterShake(CameraCharacterType characterType) {
     if (std::exchange(currentCharacterType, characterType) == characterType) return;
 
-    const float delta = characterType == CameraCharacterType::Player ? -ShakeDistance() : ShakeDistance();
-    Play(MoveXTo(*this, -(Position() + delta), ShakeTime));
+    MoveDelta(characterType == CameraCharacterType::Player ? -CharacterShakeDelta : CharacterShakeDelta);
+}
+
+void CameraMover::MoveDelta(float delta) {
+    Play(MoveXTo(*this, -(Position() + OnePercentMoveSize() * delta), ShakeTime));
 }
 
 float CameraMover::PositionFromOrigin(float normalizedPosition) const {
-    const float reach = (Size().x - Parent()->Size().x) / 2 - ShakeDistance();
+    const float reach = (Size().x - Parent()->Size().x) / 2 - OnePercentMoveSize() * CharacterShakeDelta;
     const float position = (normalizedPosition - 0.5f) * Size().x;
     // Not std::clamp: on a screen wider than the stage the bounds cross.
     return position < -reach ? -reach : std::min(position, reach);
-}
-
-float CameraMover::ShakeDistance() const {
-    return Size().x / 100 * CharacterShakeDelta;
 }
 
 }  // namespace dogear

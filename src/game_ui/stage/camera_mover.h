@@ -26,8 +26,10 @@ public:
     [[nodiscard]] float Position() const { return -AnchoredPosition().x; }
 
 private:
+    /// By that many hundredths of the stage's width, unclamped.
+    void MoveDelta(float delta);
     [[nodiscard]] float PositionFromOrigin(float normalizedPosition) const;
-    [[nodiscard]] float ShakeDistance() const;
+    [[nodiscard]] float OnePercentMoveSize() const { return Size().x / 100; }
 
     CameraCharacterType currentCharacterType = CameraCharacterType::Context;
 };

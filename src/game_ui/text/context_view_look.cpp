@@ -16,7 +16,7 @@ constexpr PanelStyle NarrationPanel{
 
 /// Starts at about the speaker's waist, on a screen of any height.
 Element& AddColumn(Element& root) {
-    const float floor = Styled::BottomClearance(root) + Step;
+    const float floor = Styled::BottomClearance(root) + HintHeight + Step - BubblePadding.bottom;
     root.SetLayout(StackLayout::Column(0, {Margin, Margin, 0, floor}, Anchor::Bottom));
 
     auto& column = root.Add();
@@ -33,26 +33,31 @@ MessagePanelStyle MessageStyle(float width) {
             .charactersInSeconds = 45};
 }
 
-/// Astride the card's top edge, and away from the speaker, whose side has the tail.
+/// Astride the card's top edge, and away from the speaker, whose side has the badge. A long name stops short of that.
 Panel& AddPlate(Element& card, Voice voice) {
     const bool isPlayer = voice == Voice::Player;
-    const Vec2 corner = isPlayer ? Anchor::TopRight : Anchor::TopLeft;
-    const Vec2 offset{isPlayer ? -3 * Step : 3 * Step, PlateHeight / 2 + Step / 2};
+    Insets margin{.left = CornerInset, .right = CornerInset, .top = -(PlateHeight + Step) / 2};
+    if (voice != Voice::Narrator) (isPlayer ? margin.left : margin.right) += BadgeSize + Step;
+    auto& rail = card.AddAt(Placement::Top(PlateHeight, margin));
+    rail.SetLayout(StackLayout::Row(0, {}, isPlayer ? Anchor::Right : Anchor::Left));
+    rail.SetLayoutHints({.isIgnored = true});
 
     PanelStyle style{.color = isPlayer ? Coral : Raised, .radius = PillRadius};
     if (voice == Voice::Narrator) {
         style = {.color = Card, .radius = PillRadius, .borderColor = Gold.WithAlpha(0.55f), .borderWidth = 2};
     }
-    auto& plate = card.AddAt<Panel>(Placement::At(corner, {0, PlateHeight}, offset), style);
+    auto& plate = rail.Add<Panel>(style);
     plate.SetLayout(StackLayout::Row(0, Insets::Symmetric(3 * Step, 0)));
-    plate.SetLayoutHints({.isIgnored = true});
-    plate.SetContentFit({.width = true});
+    plate.SetLayoutHints({.height = PlateHeight});
     return plate;
 }
 
-TextStyle HeaderText(Voice voice) {
-    return voice == Voice::Narrator ? Colored(Sized(ControlText, 34), Gold)
-                                    : Colored(Sized(ControlText, 38), Color::White());
+Label& AddHeader(Element& plate, Voice voice) {
+    const TextStyle text = voice == Voice::Narrator ? Colored(Sized(ControlText, 34), Gold)
+                                                    : Colored(Sized(ControlText, 38), Color::White());
+    auto& label = plate.Add<Label>("", Shrinking(text));
+    label.SetLayoutHints({.height = PlateHeight - Step});
+    return label;
 }
 
 }  // namespace
@@ -80,7 +85,7 @@ ContextView::Tree ContextView::Build(Element& root, Voice voice) {
     return {.column = column,
             .card = card,
             .headerPlate = plate,
-            .headerLabel = plate.Add<Label>("", HeaderText(voice)),
+            .headerLabel = AddHeader(plate, voice),
             .contextMessagePanel = messagePanel,
             .messageTextSettingsArray = {{ContextType::Default, Serif, isNarration ? Paper : Ink},
                                          {ContextType::Bold, SerifBold, isNarration ? Gold : Ink}}};

@@ -9,6 +9,11 @@ namespace dogear::ReadingLook {
 inline constexpr float CardWidth = Canvas::Width - 2 * Theme::Margin;
 inline constexpr Insets BubblePadding{Theme::Margin, Theme::Margin, 4.5f * Theme::Step, 3.5f * Theme::Step};
 inline constexpr float LineHeight = 60;
+/// The emotion badge, and how far it and the name plate lie from their corners of the card.
+inline constexpr float BadgeSize = 8 * Theme::Step;
+inline constexpr float CornerInset = 3 * Theme::Step;
+/// The tap hint stands on the screen's bottom clearance, and no message reaches down behind it.
+inline constexpr float HintHeight = 6 * Theme::Step;
 /// Of a bubble with one line in it, as it is over every choice.
 inline constexpr float SmallestBubbleHeight = BubblePadding.top + LineHeight + BubblePadding.bottom;
 
