@@ -25,6 +25,8 @@ constexpr hb_feature_t Feature(hb_tag_t tag, bool isOn) {
 
 /// Digits are as tall as capitals: among prices and counters, an old-style 0 reads as the letter o.
 constexpr hb_tag_t LiningDigits = HB_TAG('l', 'n', 'u', 'm');
+/// And of one width: only in that set has the serif 1 a flag and a foot long enough to tell it from an l.
+constexpr hb_tag_t TabularDigits = HB_TAG('t', 'n', 'u', 'm');
 constexpr hb_tag_t Ligatures = HB_TAG('l', 'i', 'g', 'a');
 
 /// FreeType's outlines are in 64ths of a pixel.
@@ -73,7 +75,8 @@ std::vector<Typeface::Glyph> Typeface::Shape(std::u32string_view text, size_t be
                         static_cast<int>(text.size()), begin, static_cast<int>(end - begin));
     hb_buffer_set_direction(buffer.get(), HB_DIRECTION_LTR);
     hb_buffer_guess_segment_properties(buffer.get());
-    const std::array features{Feature(LiningDigits, true), Feature(Ligatures, hasLigatures)};
+    const std::array features{Feature(LiningDigits, true), Feature(TabularDigits, true),
+                              Feature(Ligatures, hasLigatures)};
     hb_shape(handles->shaper.get(), buffer.get(), features.data(), features.size());
 
     const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer.get(), nullptr);
