@@ -17,6 +17,7 @@ namespace {
 /// Without a shell, and without waiting for it. Does nothing if the program is not installed.
 void StartProgram(std::vector<std::string> words) {
     std::vector<char*> arguments;
+    arguments.reserve(words.size() + 1);
     for (auto& word : words) arguments.push_back(word.data());
     arguments.push_back(nullptr);
 

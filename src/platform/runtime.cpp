@@ -123,6 +123,7 @@ void Runtime::Present() {
 }
 
 void Runtime::ForEachCanvas(void (Canvas::*step)()) {
+    // NOLINTNEXTLINE(modernize-loop-convert): the list may grow meanwhile.
     for (size_t i = 0; i < canvases.size(); ++i) (canvases[i]->*step)();
 }
 

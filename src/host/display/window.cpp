@@ -64,6 +64,12 @@ void RecycleLargeAllocations() {
 #endif
 }
 
+/// A finger on a touchpad is nowhere on the screen; it moves the mouse.
+bool IsTouchpadFinger(const SDL_Event& event) {
+    if (event.type != SDL_FINGERDOWN && event.type != SDL_FINGERMOTION && event.type != SDL_FINGERUP) return false;
+    return SDL_GetTouchDeviceType(event.tfinger.touchId) != SDL_TOUCH_DEVICE_DIRECT;
+}
+
 /// Safe on any thread.
 void WakeEventLoop() {
     SDL_Event event{.type = SDL_USEREVENT};
@@ -139,7 +145,7 @@ void Window::HandleEvents(Runtime& runtime, double longestWait) {
 void Window::Handle(const SDL_Event& event, Runtime& runtime) {
     if (event.type == SDL_QUIT) return Close();
     if (event.type == SDL_WINDOWEVENT) return HandleWindowEvent(event, runtime);
-    ForwardInput(event, geometry, runtime.GetInput());
+    if (!IsTouchpadFinger(event)) ForwardInput(event, geometry, runtime.GetInput());
 }
 
 void Window::HandleWindowEvent(const SDL_Event& event, Runtime& runtime) {

@@ -7,7 +7,7 @@
 namespace dogear {
 namespace {
 
-constexpr size_t MaxBufferBytes = 64 * 1024;
+constexpr size_t MaxBufferBytes = size_t{64} * 1024;
 
 /// A line break in JSON is never inside a string, so it can go, with its indentation, without any parsing.
 std::string OnOneLine(const std::string& json) {

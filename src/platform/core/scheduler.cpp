@@ -49,7 +49,7 @@ void Scheduler::ResumeWaits() {
 }
 
 void Scheduler::AdvanceTweens() {
-    // By index: a callback may play further tweens, which begin in the next frame.
+    // NOLINTNEXTLINE(modernize-loop-convert): a callback may play further tweens, which begin in the next frame.
     for (size_t i = 0, count = tweens.size(); i < count; ++i) {
         RunLoggingFailure("a tween", [this, i] { tweens[i]->AdvanceTo(scaledTime); });
     }
@@ -78,7 +78,7 @@ std::optional<double> Scheduler::SecondsUntilWork() const {
 }
 
 void Scheduler::Resume(bool onlyTweenWaits) {
-    // Waits that begin during this pass are left for the next one.
+    // NOLINTNEXTLINE(modernize-loop-convert): waits begin during this pass, and are left for the next one.
     for (size_t i = 0, count = waits.size(); i < count; ++i) {
         Wait* wait = waits[i];
         if (wait == nullptr || (onlyTweenWaits && !wait->until.endOf) || !wait->IsOver()) continue;

@@ -33,7 +33,7 @@ public:
     Wait& operator=(const Wait&) = delete;
     ~Wait();
 
-    // NOLINTBEGIN(readability-identifier-naming)
+    // NOLINTBEGIN(readability-identifier-naming): the language chooses these names.
     [[nodiscard]] bool await_ready() const { return token.IsCancelled() || (until.endOf && IsOver()); }
     void await_suspend(std::coroutine_handle<> coroutine);
     void await_resume() const {

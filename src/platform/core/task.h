@@ -14,7 +14,7 @@ namespace dogear {
 /// A coroutine takes its parameters by value and is never a capturing lambda: both would dangle at the first wait.
 class [[nodiscard]] Task {
 public:
-    // NOLINTBEGIN(readability-identifier-naming, readability-convert-member-functions-to-static)
+    // NOLINTBEGIN(readability-identifier-naming): the language chooses these names.
     struct promise_type {
         struct ResumeAwaiter : std::suspend_always {
             std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> finished) noexcept {
@@ -36,7 +36,7 @@ public:
     [[nodiscard]] bool await_ready() const noexcept { return IsDone(); }
     void await_suspend(std::coroutine_handle<> awaiter) noexcept { coroutine.promise().awaiter = awaiter; }
     void await_resume() const { RethrowFailure(); }
-    // NOLINTEND(readability-identifier-naming, readability-convert-member-functions-to-static)
+    // NOLINTEND(readability-identifier-naming)
 
     /// A task that is already done.
     Task() = default;

@@ -43,6 +43,7 @@ struct PixelRect {
 using Pixel = std::uint32_t;
 
 [[nodiscard]] inline std::uint8_t ToByte(float channel) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and too often called for `lround`.
     return static_cast<std::uint8_t>(std::min(std::max(0.0f, channel), 1.0f) * 255 + 0.5f);
 }
 

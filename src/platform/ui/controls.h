@@ -16,7 +16,6 @@ public:
     void SetEnabled(bool value) { isEnabled = value; }
     /// One that is not interactable ignores touches too, and is drawn faded.
     void SetInteractable(bool value);
-    [[nodiscard]] bool IsInteractable() const { return isInteractable; }
     /// Whether it would react now: active, enabled, interactable, and in no group that says otherwise.
     [[nodiscard]] bool AcceptsInput() const;
     /// Off for a control that is only an area to tap.

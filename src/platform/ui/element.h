@@ -70,7 +70,6 @@ public:
     // Place.
 
     void Place(const Placement& value);
-    [[nodiscard]] const Placement& GetPlacement() const { return placement; }
     [[nodiscard]] Vec2 AnchoredPosition() const { return placement.anchoredPosition; }
     void SetAnchoredPosition(Vec2 value);
     [[nodiscard]] Vec2 SizeDelta() const { return placement.sizeDelta; }

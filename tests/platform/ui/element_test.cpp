@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "platform/core/utils.h"
 #include "platform/ui/tweens.h"
 #include "platform/ui/ui_utility.h"
 #include "support/captured_log.h"
@@ -147,6 +148,15 @@ TEST(UIUtility, SwitchesAPanelGroup) {
     EXPECT_EQ(panel.Group(), (PanelGroup{1, true, false}));
     UIUtility::SetActivePanelGroup(panel, false, false, true);
     EXPECT_EQ(panel.Group(), (PanelGroup{0, true, false}));
+}
+
+TEST(Element, CountsAsAbsentOnceItsParentIsDestroyed) {
+    Screen screen;
+    Element& page = screen.Root().Add();
+    Element& badge = page.Add();
+    EXPECT_EQ(Utils::NotNull(&badge), &badge);
+    page.Destroy();
+    EXPECT_EQ(Utils::NotNull(&badge), nullptr);
 }
 
 }  // namespace
