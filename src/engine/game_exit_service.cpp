@@ -25,7 +25,7 @@ GameExitService::GameExitService(GameUiServiceLocator& views, UserDataService& u
 void GameExitService::Prepare() {
     isRereadingEnd = userDataService.ActiveProgress().GetCurrentChapterRead();
 
-    const auto exitUserAction = [this] { Exit(ExitType::UserAction); };
+    const auto exitUserAction = [this] { ExitUserAction(); };
     subscriptions += views.GetGameView().OnBackButtonClicked.Subscribe(exitUserAction);
     subscriptions += views.GetFullDressingView()->OnCrossButtonClicked.Subscribe(exitUserAction);
     subscriptions += views.GetDressingView()->OnCrossButtonClicked.Subscribe(exitUserAction);

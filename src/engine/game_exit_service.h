@@ -35,14 +35,17 @@ public:
     /// here first.
     void Prepare();
 
-    /// Does nothing once the player is on her way to the lobby.
-    void Exit(ExitType type);
+    // These do nothing once the player is on her way to the lobby.
+    void ExitUserAction() { Exit(ExitType::UserAction); }
+    void ExitScenario() { Exit(ExitType::Scenario); }
+
     /// For a story that can't be played. Its progress stays as it is.
     void ExitBrokenStory(const std::string& reason);
 
     Event<ExitType> GameExitServiceWillExit;
 
 private:
+    void Exit(ExitType type);
     [[nodiscard]] bool CanReadNextChapter(const StoryProgressData& activeStory) const;
     void EndChapterTransition(const StoryProgressData& activeStory);
     void GoToNextChapter(const StoryProgressData& activeStory);

@@ -59,17 +59,18 @@ Task GameStateMachine::SwitchTo(std::shared_ptr<BaseState> state) {
 }
 
 void GameStateMachine::CurrentState_OnReadyExit() {
-    if (cts.IsCancelled()) return;
-    if (BaseNode* next = sceneGraphService.GetNextNode()) {
-        SetNode(next);
-    } else {
-        ExitToLobby();
-    }
+    if (!cts.IsCancelled()) SetNode(GetNextNode());
+}
+
+BaseNode* GameStateMachine::GetNextNode() {
+    BaseNode* next = sceneGraphService.GetNextNode();
+    if (!next) ExitToLobby();
+    return next;
 }
 
 void GameStateMachine::ExitToLobby() {
     sceneGraphService.SetUserDataReadChapter();
-    gameExitService.Exit(ExitType::Scenario);
+    gameExitService.ExitScenario();
 }
 
 void GameStateMachine::GameView_OnWardrobeButtonClicked() {

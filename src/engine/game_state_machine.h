@@ -28,6 +28,8 @@ private:
     void SetState(std::shared_ptr<BaseState> state);
     Task SwitchTo(std::shared_ptr<BaseState> state);
     void CurrentState_OnReadyExit();
+    /// Null, after handing over to the exit service, at the end of the chapter.
+    [[nodiscard]] BaseNode* GetNextNode();
     void ExitToLobby();
     void GameView_OnWardrobeButtonClicked();
 

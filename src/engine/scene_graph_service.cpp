@@ -7,9 +7,8 @@ namespace {
 
 template <class Found>
 Found& Require(Found* found, const std::string& what, const StoryProgressData& progress) {
-    if (!found)
-        throw std::runtime_error("SceneGraphService, Load: There is no " + what + " for " + progress.ToString());
-    return *found;
+    if (found) return *found;
+    throw std::runtime_error("SceneGraphService, Load: There is no " + what + " for " + progress.ToString());
 }
 
 /// Where play goes on.

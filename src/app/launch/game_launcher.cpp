@@ -28,12 +28,12 @@ void StartStorySetter::Set() const {
 void GameLauncher::Launch(float time, float postDelay, Utils::ProgressCallback progress) {
     SetupApplication();
     services.realTimeService.Start();
-    services.integrationContainer.StartIntegration();
+    StartIntegration();
     LoadUserData();
     IncrementSessionNumber();
-    services.localNotificationService.Prepare();
-    services.localNotificationService.RescheduleAllNecessaryNotifications();
-    services.freeKeyService.Prepare();
+    PrepareLocalNotifications();
+    ScheduleLocalNotifications();
+    PrepareFreeKeys();
     LogLaunchFunnel(LaunchFunnelStep::AppLoad);
     LogLaunchFunnel(LaunchFunnelStep::IntegrationSetup);
 
@@ -46,6 +46,10 @@ void GameLauncher::SetupApplication() {
     services.runtime.SetTargetFrameRate(60);
 }
 
+void GameLauncher::StartIntegration() {
+    services.integrationContainer.StartIntegration();
+}
+
 void GameLauncher::LoadUserData() {
     services.userDataService.LoadUserData();
     if (!services.userDataService.GetUserData().HasAnyProgress()) services.startStorySetter.Set();
@@ -54,6 +58,18 @@ void GameLauncher::LoadUserData() {
 void GameLauncher::IncrementSessionNumber() {
     GeneralData& general = services.userDataService.GetUserData().GetGeneralData();
     general.SetSessionNumber(SaturatingAdd(general.SessionNumber(), 1));
+}
+
+void GameLauncher::PrepareLocalNotifications() {
+    services.localNotificationService.Prepare();
+}
+
+void GameLauncher::ScheduleLocalNotifications() {
+    services.localNotificationService.RescheduleAllNecessaryNotifications();
+}
+
+void GameLauncher::PrepareFreeKeys() {
+    services.freeKeyService.Prepare();
 }
 
 void GameLauncher::LoadScene() {
@@ -70,9 +86,7 @@ void GameLauncher::LoadScene() {
 }
 
 void GameLauncher::LogLaunchFunnel(const char* step) {
-    LaunchFunnelInfo info;
-    info.Step = step;
-    services.analyticsService.LogLaunchFunnel(std::move(info));
+    services.analyticsService.LogLaunchFunnel({.Step = step});
 }
 
 }  // namespace dogear

@@ -53,8 +53,12 @@ public:
 
 private:
     void SetupApplication();
+    void StartIntegration();
     void LoadUserData();
     void IncrementSessionNumber();
+    void PrepareLocalNotifications();
+    void ScheduleLocalNotifications();
+    void PrepareFreeKeys();
     void LoadScene();
     void LogLaunchFunnel(const char* step);
 

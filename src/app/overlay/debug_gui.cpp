@@ -19,9 +19,7 @@ DebugGui::DebugGui(Element& parent, UserDataService& userDataService, const Gall
     Listen(ui.applyButton.OnClick, [this] { AppleStorySettings(); });
 
     Input& input = GetCanvas().GetInput();
-    Listen(input.OnFingerDown, [this](int fingers) {
-        if (fingers == 4) ToggleActive();
-    });
+    Listen(input.OnFingerDown, [this](int fingersDown) { ProcessFingerTouches(fingersDown); });
     Listen(input.OnKey, [this](Key key) {
         if (key == Key::DeveloperOverlay) ToggleActive();
     });
@@ -31,10 +29,18 @@ void DebugGui::ToggleActive() {
     SetShown(!isShown);
 }
 
+void DebugGui::ProcessFingerTouches(int fingersDown) {
+    if (fingersDown == 4) ToggleActive();
+}
+
 void DebugGui::SetShown(bool value) {
     isShown = value;
     ui.form.SetActive(isShown);
-    UIUtility::SetActivePanelGroup(ui.consolePanelGroup, isShown);
+    SetConsoleActive(isShown);
+}
+
+void DebugGui::SetConsoleActive(bool isOn) {
+    UIUtility::SetActivePanelGroup(ui.consolePanelGroup, isOn);
     UpdateConsole();
 }
 

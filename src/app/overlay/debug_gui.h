@@ -37,7 +37,9 @@ private:
     /// The markup of one line of the console.
     static std::string ConsoleLine(LogLevel level, const std::string& text);
 
+    void ProcessFingerTouches(int fingersDown);
     void SetShown(bool value);
+    void SetConsoleActive(bool isOn);
     void AppleStorySettings();
     void AddToConsole(LogLevel level, const std::string& text);
     void UpdateConsole();

@@ -23,8 +23,9 @@ void EndlessLoops::Report(Mistakes& mistakes) {
 }
 
 EndlessLoops::Step* EndlessLoops::After(const Step& step) {
-    const auto* jump = dynamic_cast<const NextSceneNode*>(step.node);
-    const auto found = stepIndexes.find(jump ? roots[&jump->NextSceneGraph()] : step.node->GetNextNode());
+    const BaseNode* next = step.node->GetNextNode();
+    if (const auto* jump = dynamic_cast<const NextSceneNode*>(step.node)) next = roots[&jump->NextSceneGraph()];
+    const auto found = stepIndexes.find(next);
     return found == stepIndexes.end() ? nullptr : &steps[found->second];
 }
 

@@ -10,7 +10,7 @@ Task DialogState::OnEnter(CancellationToken ct) {
     co_await State::OnEnter(ct);
 
     DialogView& dialogView = GetDialogView();
-    const bool isCurrentViewEqualsNew = views.CurrentView() == &dialogView;
+    const bool isCurrentViewEqualsNew = IsCurrentViewEqualsNew(dialogView);
     const bool keepsBubble = isCurrentViewEqualsNew && IsCurrentViewCharactersDataEqualsNew();
     if (!keepsBubble) co_await HideView(views.CurrentView(), ct);
 
@@ -19,7 +19,7 @@ Task DialogState::OnEnter(CancellationToken ct) {
     if (character.CurrentEmotion() == EmotionType::None) character.SetCurrentEmotion(node.Emotion());
     views.SetCurrentView(&dialogView);
     node.SetupView(dialogView, /*needChangeEmotion=*/!isCurrentViewEqualsNew);
-    cameraMover.CharacterShake(GetCameraCharacterType());
+    ShakeCamera();
     if (keepsBubble) {
         co_await ShowBubble(dialogView, ct);
     } else {
@@ -49,6 +49,10 @@ DialogView* DialogState::CurrentDialogView() const {
     return dynamic_cast<DialogView*>(views.CurrentView());
 }
 
+bool DialogState::IsCurrentViewEqualsNew(const BaseGameView& newView) const {
+    return views.CurrentView() == &newView;
+}
+
 bool DialogState::IsCurrentViewCharactersDataEqualsNew() const {
     const DialogView* view = CurrentDialogView();
     return view && view->GetCharacterData() == &node.GetCharacterData();
@@ -62,8 +66,12 @@ void DialogState::ChangeToNodeEmotion(DialogView& dialogView) {
 }
 
 Task PlayerDialogState::OnEnter(CancellationToken ct) {
-    line.SetPlayerData(playerDataService.GetPlayerData());
+    SetupPlayerNode();
     co_await DialogState::OnEnter(ct);
+}
+
+void PlayerDialogState::SetupPlayerNode() {
+    line.SetPlayerData(playerDataService.GetPlayerData());
 }
 
 Task InteractiveState::OnEnter(CancellationToken ct) {
@@ -96,11 +104,10 @@ void InteractiveState::OnButtonClick(const InteractiveData& interactiveData, con
 }
 
 void InteractiveState::BeforeReadeExitActions() {
-    LevelFinishInfo info;
-    info.OptionNumber = choice.GetIndexOfInteractiveData(*selectedInteractiveData) + 1;
-    info.OptionName = selectedInteractiveData->AnalyticsId();
-    info.Value = selectedInteractiveData->PremiumCost();
-    LogLevelFinished(LevelFinishResult::Next, std::move(info));
+    const InteractiveData& answer = *selectedInteractiveData;
+    LogLevelFinished(LevelFinishResult::Next, {.OptionNumber = choice.GetIndexOfInteractiveData(answer) + 1,
+                                               .OptionName = answer.AnalyticsId(),
+                                               .Value = answer.PremiumCost()});
 }
 
 }  // namespace dogear

@@ -30,7 +30,9 @@ protected:
 private:
     /// Null if what is on screen is no bubble.
     [[nodiscard]] DialogView* CurrentDialogView() const;
+    [[nodiscard]] bool IsCurrentViewEqualsNew(const BaseGameView& newView) const;
     [[nodiscard]] bool IsCurrentViewCharactersDataEqualsNew() const;
+    void ShakeCamera() { cameraMover.CharacterShake(GetCameraCharacterType()); }
     void ChangeToNodeEmotion(DialogView& dialogView);
 
     CameraMover& cameraMover;
@@ -52,6 +54,8 @@ protected:
     [[nodiscard]] CameraCharacterType GetCameraCharacterType() const override { return CameraCharacterType::Player; }
 
 private:
+    void SetupPlayerNode();
+
     PlayerDialogNode& line;
     PlayerDataService& playerDataService;
 };

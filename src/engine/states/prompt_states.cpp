@@ -98,7 +98,7 @@ Task WarningAdultContentState::OnEnter(CancellationToken ct) {
 
     WarningAdultContentView& popup = views.GetWarningAdultContentView();
     views.SetCurrentView(&popup);
-    applySubscription = popup.OnApplyButtonClicked.Subscribe([this] { OnReadyExitInvoke(); });
+    applySubscription = popup.OnApplyButtonClicked.Subscribe([this] { View_OnApplyButtonClicked(); });
     co_await popup.Show(ct);
     StartLevel();
 }

@@ -51,6 +51,8 @@ public:
     Task OnExit(CancellationToken ct) override;
 
 private:
+    void View_OnApplyButtonClicked() { OnReadyExitInvoke(); }
+
     Subscription applySubscription;
 };
 

@@ -15,9 +15,13 @@ Task PresentationState::OnEnter(CancellationToken ct) {
 
     ScreenFader& fader = views.GetScreenFader();
     fader.InstantFadeIn();
-    SetupView();
+    background.SetSprite(Poster(), /*withFade=*/true);
+    cameraMover.SetPosition(CameraCenterPosition);
+
+    PresentationView& card = views.GetPresentationView();
+    SetupView(card);
     scope.Spawn(fader.FadeOut(node.FadeInTime, ct));
-    co_await views.GetPresentationView().Show(ct);
+    co_await card.Show(ct);
     co_await scope.Delay(node.HideDelay, ct);
 
     views.GetGameView().SetActiveContinueButton(true);
@@ -29,15 +33,20 @@ Task PresentationState::OnExit(CancellationToken ct) {
     views.GetPresentationView().HideNotAwaitable(ct);
 }
 
-void PresentationState::SetupView() {
+const StoryDetailsData& PresentationState::StoryDetails() const {
     const StoryDetailsData* story = galleryContentData.GetStoryDetails(Progress().GetStoryId());
     if (!story) throw std::runtime_error("The story is not in the catalogue");
-    background.SetSprite(story->PosterLarge(), /*withFade=*/true);
-    cameraMover.SetPosition(CameraCenterPosition);
+    return *story;
+}
 
-    const int index = story->ChapterIndex(Progress().GetChapterId());
-    const StoryDetailsChapterData* chapter = story->GetChapterData(index);
-    views.GetPresentationView().Setup(index + 1, chapter ? chapter->Title() : "");
+const Sprite& PresentationState::Poster() const {
+    return StoryDetails().PosterLarge();
+}
+
+void PresentationState::SetupView(PresentationView& view) const {
+    const std::string& chapterId = Progress().GetChapterId();
+    const StoryDetailsChapterData* chapter = StoryDetails().GetChapterData(chapterId);
+    view.Setup(StoryDetails().ChapterNumber(chapterId), chapter ? chapter->Title() : "");
 }
 
 Task ChangeBackgroundState::OnEnter(CancellationToken ct) {

@@ -8,6 +8,7 @@ namespace dogear {
 class Background;
 class CameraMover;
 class GalleryContentData;
+class StoryDetailsData;
 
 /// The chapter's title card, over the story's poster. The poster stays until a node changes the backdrop.
 class PresentationState final : public State<PresentationNode> {
@@ -25,7 +26,9 @@ public:
     Task OnExit(CancellationToken ct) override;
 
 private:
-    void SetupView();
+    [[nodiscard]] const StoryDetailsData& StoryDetails() const;
+    [[nodiscard]] const Sprite& Poster() const;
+    void SetupView(PresentationView& view) const;
 
     const GalleryContentData& galleryContentData;
     Background& background;

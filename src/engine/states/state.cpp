@@ -8,7 +8,7 @@ namespace dogear {
 
 Task NodeState::OnEnter(CancellationToken ct) {
     co_await BaseState::OnEnter(ct);
-    Progress().SetNodeId(Id());
+    SetCurrentNodeIdInUser();
 }
 
 void NodeState::SaveNextNodeAsPlace() {
@@ -17,13 +17,9 @@ void NodeState::SaveNextNodeAsPlace() {
 
 void NodeState::LogLevelStarted() {
     // A new story stands at 0, and its first level is 1.
-    if (!IsCreationOrWarningOrEnterName() && GetLevelNumber() == 0) Progress().IncrementLevelNumber();
+    if (GetLevelNumber() == 0) IncrementLevelNumber();
     Progress().SetAnalyticsLevelName(GetLevelName());
-
-    LevelStartInfo info;
-    info.LevelNumber = GetLevelNumber();
-    info.LevelName = GetLevelName();
-    analyticsService.LogLevelStart(std::move(info));
+    analyticsService.LogLevelStart({.LevelNumber = GetLevelNumber(), .LevelName = GetLevelName()});
 }
 
 void NodeState::LogLevelFinished(const std::string& result, LevelFinishInfo levelFinishInfo) {
@@ -32,7 +28,7 @@ void NodeState::LogLevelFinished(const std::string& result, LevelFinishInfo leve
     levelFinishInfo.Result = result;
     analyticsService.LogLevelFinish(std::move(levelFinishInfo));
 
-    if (!IsCreationOrWarningOrEnterName() && result == LevelFinishResult::Next) Progress().IncrementLevelNumber();
+    if (result == LevelFinishResult::Next) IncrementLevelNumber();
 }
 
 bool NodeState::IsCreationOrWarningOrEnterName() const {
@@ -45,6 +41,10 @@ int NodeState::GetLevelNumber() const {
 
 std::string NodeState::GetLevelName() const {
     return IsCreationOrWarningOrEnterName() ? LevelNameHelper::Name(&baseNode) : Id();
+}
+
+void NodeState::IncrementLevelNumber() {
+    if (!IsCreationOrWarningOrEnterName()) Progress().IncrementLevelNumber();
 }
 
 }  // namespace dogear

@@ -32,10 +32,12 @@ protected:
     UserDataService& userDataService;
 
 private:
+    void SetCurrentNodeIdInUser() { Progress().SetNodeId(Id()); }
     /// Character creation, the content warning and the name entry go by a fixed name, and outside the numbering.
     [[nodiscard]] bool IsCreationOrWarningOrEnterName() const;
     [[nodiscard]] int GetLevelNumber() const;
     [[nodiscard]] std::string GetLevelName() const;
+    void IncrementLevelNumber();
 
     const BaseNode& baseNode;
 };
