@@ -119,6 +119,7 @@ std::unique_ptr<Scene> MakeLobbyScene(ProjectServices& project) {
     const LobbyServices services{
         .settings = project.settings,
         .galleryContentData = project.galleryContentData,
+        .storiesContainer = project.storiesContainer,
         .userDataService = project.userDataService,
         .sceneRouter = project.sceneRouter,
         .analyticsService = project.analyticsService,

@@ -10,6 +10,7 @@ class ILinks;
 class ILocalNotificationService;
 class ISceneRouter;
 class ShopService;
+class StoriesContainer;
 class UserDataService;
 struct Settings;
 
@@ -17,6 +18,7 @@ struct Settings;
 struct LobbyServices {
     const Settings& settings;
     const GalleryContentData& galleryContentData;
+    StoriesContainer& storiesContainer;
     UserDataService& userDataService;
     ISceneRouter& sceneRouter;
     IAnalyticsService& analyticsService;

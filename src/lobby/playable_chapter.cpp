@@ -1,6 +1,8 @@
 #include "lobby/playable_chapter.h"
 
+#include "content/story/stories_container.h"
 #include "economy/shop_service.h"
+#include "lobby/lobby_services.h"
 #include "services/analytics/analytics_service.h"
 #include "userdata/story_progress_data.h"
 
@@ -25,14 +27,17 @@ float PlayableChapter::Progress() const {
     return count > 0 ? static_cast<float>(index + 1) / static_cast<float>(count) : 0;
 }
 
-bool PlayableChapter::Unlock(ShopService& shopService, IAnalyticsService& analyticsService) const {
+bool PlayableChapter::Unlock(const LobbyServices& services) const {
     if (!isPriceDue) return true;
+    // A story that won't open sends the player back with an apology, and must not keep her keys.
+    if (!services.storiesContainer.GetStory(story.Id())) return true;
+
     const auto& chapter = Chapter();
-    if (!shopService.BuyForKeys(chapter.PriceKeys())) return false;
+    if (!services.shopService.BuyForKeys(chapter.PriceKeys())) return false;
 
     CurrencyInfo info{.Category = CategoryName::ChapterUnlock, .ItemId = chapter.Id(), .Value = -chapter.PriceKeys()};
     info.SetChapter(story, chapter.Id());
-    analyticsService.LogKeyCurrency(info);
+    services.analyticsService.LogKeyCurrency(info);
     return true;
 }
 

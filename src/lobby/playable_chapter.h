@@ -2,11 +2,10 @@
 
 namespace dogear {
 
-class IAnalyticsService;
-class ShopService;
 class StoryDetailsChapterData;
 class StoryDetailsData;
 class StoryProgressData;
+struct LobbyServices;
 
 /// Nothing of the story has been played since it was added or restarted.
 [[nodiscard]] bool IsAtStoryStart(const StoryDetailsData& story, const StoryProgressData& progress);
@@ -24,7 +23,7 @@ public:
     /// A chapter is paid for once, on moving on to it. The one that the progress stands on is never due.
     [[nodiscard]] bool IsPriceDue() const { return isPriceDue; }
     /// Takes and reports the price, if one is due. False if the wallet is short of it.
-    [[nodiscard]] bool Unlock(ShopService& shopService, IAnalyticsService& analyticsService) const;
+    [[nodiscard]] bool Unlock(const LobbyServices& services) const;
 
 private:
     const StoryDetailsData& story;

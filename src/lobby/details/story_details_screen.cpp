@@ -97,7 +97,7 @@ void StoryDetailsScreen::CloseButtonTouched() {
 
 void StoryDetailsScreen::ContinueReading() {
     if (lobbyController.IsStartingGameplay()) return;
-    if (Playable().Unlock(services.shopService, services.analyticsService)) {
+    if (Playable().Unlock(services)) {
         lobbyController.StartGameplay(*storyDetails);
     } else {
         lobbyController.DisplayUnlockChapterPopup();

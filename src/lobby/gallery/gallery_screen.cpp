@@ -75,7 +75,7 @@ void GalleryScreen::UpdateCurrentStoryPreview() {
 void GalleryScreen::StartGameplay(const StoryDetailsData& storyDetails) {
     if (lobbyController.IsStartingGameplay()) return;
     const PlayableChapter playable(storyDetails, *currentStoryProgress);
-    if (playable.Unlock(services.shopService, services.analyticsService)) lobbyController.StartGameplay(storyDetails);
+    if (playable.Unlock(services)) lobbyController.StartGameplay(storyDetails);
 }
 
 void GalleryScreen::DisplayStoryDetails(const StoryDetailsData& storyDetails) {

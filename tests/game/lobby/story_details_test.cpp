@@ -71,6 +71,19 @@ TEST(StoryDetails, AFinishedLastChapterIsNotSoldAgain) {
     EXPECT_THAT(game.TakeErrors(), testing::Each(testing::HasSubstr("no chapter after 'ch2'")));
 }
 
+TEST(StoryDetails, AChapterOfAStoryThatWillNotOpenCostsNoKey) {
+    Game game{Chapters({{.nodes = {Line("Fog")}}, {.nodes = {Line("Rain")}, .priceKeys = 1}})};
+    game.Continue();
+    game.content.folder->Write("stories/ferry/ch2/main.yaml", "nodes: [oops");
+    game.Relaunch();
+
+    game.Tap("playCurrencyButton");
+    EXPECT_EQ(game.SceneName(), "LobbyScene");
+    EXPECT_THAT(game.TakeErrors(), testing::Contains(testing::HasSubstr("Can't open the active story")));
+    EXPECT_EQ(game.Keys(), 2);
+    EXPECT_EQ(game.Progress().GetChapterId(), "ch1");
+}
+
 TEST(StoryDetails, APlayerOutOfKeysIsToldAndSeesTheCountdownToTheFreeOne) {
     Game game{PricedFerry(2, 1), Wallet{.keys = 1}};
     game.Continue();
