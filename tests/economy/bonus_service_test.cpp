@@ -7,8 +7,6 @@ namespace {
 
 using namespace testing;
 
-constexpr int Hour = 3600;
-
 struct BonusRun : EconomyRun {
     using EconomyRun::EconomyRun;
 
@@ -27,8 +25,9 @@ struct BonusRun : EconomyRun {
     /// Each as its name and its result or item.
     std::vector<std::string> Reports() {
         std::vector<std::string> lines;
-        for (const auto& [name, data] : events)
+        for (const auto& [name, data] : events) {
             lines.push_back(name + " " + data.value("result", data.value("item_id", "")));
+        }
         return lines;
     }
 

@@ -7,8 +7,6 @@ namespace {
 
 using namespace testing;
 
-constexpr int Hour = 3600;
-
 TEST(FreeKey, ComesThreeHoursAfterTheLastIsSpent) {
     Phone phone;
     EconomyRun run(phone);

@@ -8,6 +8,8 @@
 
 namespace dogear {
 
+inline constexpr int Hour = 3600;
+
 /// A run with the economy launched as well. Its first video is loaded within a second.
 struct EconomyRun : ServicesRun {
     static BonusSettingsContainer UsualBonuses() {

@@ -10,6 +10,7 @@
 #include "host/stand_ins/stand_ins.h"
 #include "platform/core/log.h"
 #include "support/screen.h"
+#include "support/start_time.h"
 #include "support/temp_folder.h"
 #include "support/time_zone.h"
 
@@ -19,7 +20,7 @@ namespace dogear {
 struct Phone {
     TimeZone zone{TimeZone::Utc};
     PlatformIdentity platform = PlatformIdentity::Android;
-    VirtualClock clock{*DateTime::FromIsoText("2030-01-31T12:00:00Z")};
+    VirtualClock clock{StartTime()};
     MemoryPreferences preferences;
     TempFolder dataFolder;
 };

@@ -3,6 +3,7 @@
 #include "content/content.h"
 #include "support/ferry_folder.h"
 #include "support/memory_preferences.h"
+#include "support/start_time.h"
 #include "userdata/user_data_service.h"
 
 namespace dogear {
@@ -29,7 +30,7 @@ struct SavedGame {
 
     FerryFolder folder;
     Content content = LoadContent(folder.Path());
-    VirtualClock clock{*DateTime::FromIsoText("2030-01-31T12:00:00Z")};
+    VirtualClock clock{StartTime()};
     MemoryPreferences preferences;
     UserDataService service{preferences, clock};
 };

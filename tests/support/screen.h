@@ -5,6 +5,7 @@
 #include "host/display/offscreen_display.h"
 #include "platform/runtime.h"
 #include "support/memory_preferences.h"
+#include "support/start_time.h"
 
 namespace dogear {
 
@@ -63,7 +64,7 @@ struct Screen {
         Frame();
     }
 
-    VirtualClock clock{*DateTime::FromIsoText("2030-01-31T12:00:00Z")};
+    VirtualClock clock{StartTime()};
     OffscreenDisplay display;
     FakeKeyboard keyboard;
     MemoryPreferences preferences;

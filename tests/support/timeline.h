@@ -4,12 +4,13 @@
 
 #include "platform/core/clock.h"
 #include "platform/core/scope.h"
+#include "support/start_time.h"
 
 namespace dogear {
 
 /// Game time on a virtual clock, for tests that need no screen.
 struct Timeline {
-    VirtualClock clock{*DateTime::FromIsoText("2030-01-31T12:00:00Z")};
+    VirtualClock clock{StartTime()};
     Scheduler scheduler;
     Scope scope{scheduler};
 

@@ -3,6 +3,7 @@
 
 #include "support/captured_log.h"
 #include "support/saved_game.h"
+#include "support/start_time.h"
 #include "support/time_zone.h"
 
 namespace dogear {
@@ -11,7 +12,7 @@ namespace {
 using nlohmann::ordered_json;
 using testing::ElementsAre;
 
-const DateTime Noon = *DateTime::FromIsoText("2030-01-31T12:00:00Z");
+const DateTime Noon = StartTime();
 
 /// A launch that finds `text` saved.
 struct Launch {
