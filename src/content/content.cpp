@@ -13,6 +13,7 @@ namespace {
 
 GalleryContentData GalleryOf(const std::vector<ListedStory>& catalogue) {
     std::vector<StoryDetailsData> list;
+    list.reserve(catalogue.size());
     for (const ListedStory& listed : catalogue) list.push_back(listed.details);
     return GalleryContentData(std::move(list));
 }
@@ -26,32 +27,32 @@ std::unique_ptr<StoryData> LoadStory(const ContentFolder& folder, const ListedSt
 
 }  // namespace
 
-Content LoadContent(const std::filesystem::path& path) {
-    const ContentFolder folder(path);
+Content LoadContent(const std::filesystem::path& folder) {
+    const ContentFolder files(folder);
     Mistakes mistakes;
-    const auto catalogue = ReadCatalogue(folder, mistakes);
+    const auto catalogue = ReadCatalogue(files, mistakes);
     Content content{.gallery = GalleryOf(catalogue)};
-    content.settings = ReadSettings(folder, content.gallery, mistakes);
+    content.settings = ReadSettings(files, content.gallery, mistakes);
     if (mistakes.HasFatal()) throw ContentError(fmt::to_string(fmt::join(mistakes.Lines(Severity::Fatal), "\n")));
 
     for (const ListedStory& listed : catalogue) {
-        content.stories.Add(listed.details.Id(), [folder, listed] { return LoadStory(folder, listed); });
+        content.stories.Add(listed.details.Id(), [files, listed] { return LoadStory(files, listed); });
     }
     return content;
 }
 
-std::vector<std::string> CheckContent(const std::filesystem::path& path) {
-    const ContentFolder folder(path);
+std::vector<std::string> CheckContent(const std::filesystem::path& folder) {
+    const ContentFolder files(folder);
     Mistakes mistakes;
-    const auto catalogue = ReadCatalogue(folder, mistakes);
+    const auto catalogue = ReadCatalogue(files, mistakes);
     const GalleryContentData gallery = GalleryOf(catalogue);
-    ReadSettings(folder, gallery, mistakes);
+    ReadSettings(files, gallery, mistakes);
 
     std::set<std::string> read;
     for (const ListedStory& listed : catalogue) {
-        if (read.insert(listed.details.Id()).second) ReadStory(folder, listed, mistakes);
+        if (read.insert(listed.details.Id()).second) ReadStory(files, listed, mistakes);
     }
-    if (!catalogue.empty()) CheckForUnlistedStories(folder, gallery, mistakes);
+    if (!catalogue.empty()) CheckForUnlistedStories(files, gallery, mistakes);
     return mistakes.Lines(Severity::Minor);
 }
 
