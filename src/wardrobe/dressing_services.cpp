@@ -18,18 +18,22 @@ GameUiServiceLocator& AddDressingViews(GameScreen& screen, UserDataService& user
 DressingServices::DressingServices(GameScreen& screen, UserDataService& userDataService,
                                    PlayerDataService& playerDataService, GameShopService& gameShopService,
                                    IAnalyticsService& analyticsService)
-    : dressingPlayerDataSaver(userDataService, playerDataService),
-      dressingCharacterSetter(dressingItemsContainer, playerDataService, AddDressingViews(screen, userDataService)),
+    : views(AddDressingViews(screen, userDataService)),
+      dressingPlayerDataSaver(userDataService, playerDataService),
+      dressingCharacterSetter(dressingItemsContainer, playerDataService, views),
       dressingPriceItemCalculator(dressingItemsContainer),
       dressingLogHelper(dressingItemsContainer, userDataService, analyticsService),
-      dressingPartSelectorService(ForSelector(screen.Views(), gameShopService)),
-      fullDressingPartSelectorService(ForSelector(screen.Views(), gameShopService)) {}
+      dressingPartSelectorService(ForSelector(gameShopService)),
+      fullDressingPartSelectorService(ForSelector(gameShopService)) {}
 
-BaseDressingSelectorService::Services DressingServices::ForSelector(GameUiServiceLocator& views,
-                                                                    GameShopService& gameShopService) {
-    return {
-        dressingItemsContainer, dressingPlayerDataSaver, dressingCharacterSetter, dressingPriceItemCalculator, views,
-        gameShopService,        dressingLogHelper};
+BaseDressingSelectorService::Services DressingServices::ForSelector(GameShopService& gameShopService) {
+    return {.dressingItemsContainer = dressingItemsContainer,
+            .dressingPlayerDataSaver = dressingPlayerDataSaver,
+            .dressingCharacterSetter = dressingCharacterSetter,
+            .dressingPriceItemCalculator = dressingPriceItemCalculator,
+            .gameUiServiceLocator = views,
+            .gameShopService = gameShopService,
+            .dressingLogHelper = dressingLogHelper};
 }
 
 }  // namespace dogear

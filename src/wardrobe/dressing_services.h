@@ -18,6 +18,7 @@ struct DressingServices {
     DressingServices(const DressingServices&) = delete;
     DressingServices& operator=(const DressingServices&) = delete;
 
+    GameUiServiceLocator& views;  ///< First, so that it has the dressing views before a service asks for them.
     DressingItemsContainer dressingItemsContainer;
     DressingPlayerDataSaver dressingPlayerDataSaver;
     DressingCharacterSetter dressingCharacterSetter;
@@ -27,7 +28,7 @@ struct DressingServices {
     FullDressingPartSelectorService fullDressingPartSelectorService;
 
 private:
-    BaseDressingSelectorService::Services ForSelector(GameUiServiceLocator& views, GameShopService& gameShopService);
+    BaseDressingSelectorService::Services ForSelector(GameShopService& gameShopService);
 };
 
 }  // namespace dogear

@@ -23,6 +23,9 @@ TextButton AddPremiumButton(Element& parent, std::string name, std::string text)
 /// Lets a button take its share of the room that is left in its row.
 TextButton Widen(TextButton built);
 
+/// An icon button this far from the screen's side has its disc on the margin.
+inline constexpr float IconButtonMargin = Theme::Margin - Theme::Step;
+
 struct IconButton {
     Button& button;
     Image& icon;

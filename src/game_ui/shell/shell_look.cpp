@@ -37,16 +37,15 @@ GameTopTopPanel::Tree GameTopTopPanel::Build(Element& root) {
     const auto addButton = [&bar](const char* name, const Sprite& icon, Vec2 anchor, float x) -> Button& {
         return Styled::AddIconButton(bar, name, icon, anchor, {x, 0}).button;
     };
-    constexpr float Edge = Margin - Step;
-
     auto& opener = strip.AddAt<Button>(Placement::At(Anchor::Top, {2 * TouchSize, TouchSize}), "appearingButton");
     return {.parentAnimationRect = strip,
             .animatedRect = bar,
             .appearingButton = opener,
             .handle = AddHandle(opener),
-            .backButton = addButton("backButton", Icons::Back, Anchor::Left, Edge),
-            .wardrobeButton = addButton("wardrobeButton", Icons::Hanger, Anchor::Right, -Edge - TouchSize - Step),
-            .settingsButton = addButton("settingsButton", Icons::Settings, Anchor::Right, -Edge),
+            .backButton = addButton("backButton", Icons::Back, Anchor::Left, Styled::IconButtonMargin),
+            .wardrobeButton =
+                addButton("wardrobeButton", Icons::Hanger, Anchor::Right, -Styled::IconButtonMargin - TouchSize - Step),
+            .settingsButton = addButton("settingsButton", Icons::Settings, Anchor::Right, -Styled::IconButtonMargin),
             .timeAfterDisappearing = 4,
             .disappearingTime = NormalTime,
             .appearingTime = 0.2f,

@@ -83,8 +83,8 @@ StoryDetailsScreen::Tree StoryDetailsScreen::Build(Element& root) {
     Styled::AddBottomSpacer(foot);
 
     AddHeaderScrim(root);
-    const auto close =
-        Styled::AddIconButton(root, "closeButton", Icons::Back, Anchor::TopLeft, {Margin - Step, -HeaderTop(root)});
+    const auto close = Styled::AddIconButton(root, "closeButton", Icons::Back, Anchor::TopLeft,
+                                             {Styled::IconButtonMargin, -HeaderTop(root)});
     return {.previewImage = poster,
             .previewIconImage = titleIcon,
             .titleLabel = heading.titleLabel,

@@ -7,6 +7,10 @@ namespace dogear {
 DressingCategorySettings::DressingCategorySettings(const std::vector<CategoryInfo>& infos, Color defaultColor,
                                                    Color selectedColor)
     : defaultColor(defaultColor), selectedColor(selectedColor) {
+    FillMap(infos);
+}
+
+void DressingCategorySettings::FillMap(const std::vector<CategoryInfo>& infos) {
     for (const CategoryInfo& info : infos) {
         if (map.emplace(info.type, info).second) continue;
         Log::Error("DressingCategorySettings, FillMap: There are more than 1 Type with type {}!", NameOf(info.type));

@@ -32,6 +32,7 @@ public:
     [[nodiscard]] Color SelectedColor() const { return selectedColor; }
 
 private:
+    void FillMap(const std::vector<CategoryInfo>& infos);
     [[nodiscard]] CategoryInfo InfoOf(DressingItemType type) const;
 
     std::map<DressingItemType, CategoryInfo> map;

@@ -13,15 +13,19 @@ namespace dogear {
 class DressingMultiCategoriesItem final : public Button {
 public:
     DressingMultiCategoriesItem(Element& parent, std::string name)
-        : Button(parent, std::move(name)), image(Build(*this)) {}
+        : Button(parent, std::move(name)), ui(Build(*this)) {}
 
-    void SetSprite(Sprite sprite) { image.SetSprite(std::move(sprite)); }
-    void SetIconColor(Color color) { image.SetColor(color); }
+    void SetSprite(Sprite sprite) { ui.image.SetSprite(std::move(sprite)); }
+    /// `SetColor` is the button's own.
+    void SetIconColor(Color color) { ui.image.SetColor(color); }
 
 private:
-    static Image& Build(Element& root);
+    struct Tree {
+        Image& image;
+    };
+    static Tree Build(Element& root);
 
-    Image& image;
+    Tree ui;
 };
 
 /// The category bar: a tab for each category on offer, and a marker that glides to the selected one.

@@ -28,8 +28,8 @@ void DressingMultiContentContainer::SetData(const IPlayerItemData* playerItemDat
 }
 
 void DressingMultiContentContainer::ShowContent(bool isContent, bool isInstant) {
-    Element& leaving = isContent ? ui.confirmationPage : content.page;
-    Element& coming = isContent ? content.page : ui.confirmationPage;
+    Element& leaving = isContent ? ui.confirmationContainerPanelGroup : ui.contentContainerPanelGroup;
+    Element& coming = isContent ? ui.contentContainerPanelGroup : ui.confirmationContainerPanelGroup;
     leaving.SetBlocksHits(false);
     coming.SetBlocksHits(false);
 

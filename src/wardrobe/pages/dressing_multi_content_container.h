@@ -17,8 +17,8 @@ public:
     void SetCategories(const std::vector<DressingItemType>& types) { ui.dressingMultiCategoriesPanel.Setup(types); }
     void SetData(const IPlayerItemData* playerItemData, size_t index) override;
 
-    void ShowContentView() { ShowContent(true); }
-    void ShowConfirmationView() { ShowContent(false); }
+    void ShowContentView() { ShowContent(/*isContent=*/true); }
+    void ShowConfirmationView() { ShowContent(/*isContent=*/false); }
     /// One page fades out and then the other in. Neither takes taps meanwhile.
     void ShowContent(bool isContent, bool isInstant = false);
 
@@ -32,7 +32,8 @@ private:
         Element& priceContainer;  ///< Around the next two; for a priced item it replaces the plain name.
         Label& paidItemLabel;
         Label& paidItemPriceLabel;
-        Element& confirmationPage;
+        Element& contentContainerPanelGroup;
+        Element& confirmationContainerPanelGroup;
         Button& cancelButton;
         Button& confirmButton;
         float fadeDuration;

@@ -9,19 +9,22 @@ namespace dogear {
 class DressingSingleContentContainer final : public DressingContentContainer {
 public:
     DressingSingleContentContainer(Element& parent, Element& walletSlot, UserDataService& userDataService)
-        : DressingContentContainer(parent, walletSlot, userDataService), categoryImage(Build(content)) {}
+        : DressingContentContainer(parent, walletSlot, userDataService), ui(Build(content)) {}
 
     [[nodiscard]] static float Height();
 
 private:
-    static Image& Build(const Tree& content);
+    struct SingleTree {
+        Image& categoryImage;
+    };
+    static SingleTree Build(const Tree& content);
 
     void SelectCategory(DressingItemType dressingItemType) override {
         content.categoryLabel.SetText(settings.GetSingleSelectName(dressingItemType));
-        categoryImage.SetSprite(settings.GetSprite(dressingItemType));
+        ui.categoryImage.SetSprite(settings.GetSprite(dressingItemType));
     }
 
-    Image& categoryImage;
+    SingleTree ui;
 };
 
 }  // namespace dogear

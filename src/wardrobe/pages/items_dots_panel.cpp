@@ -3,9 +3,17 @@
 namespace dogear {
 
 void ItemsDotsPanel::SetDots(size_t length) {
+    ClearDots();
+    InitDots(length);
+}
+
+void ItemsDotsPanel::InitDots(size_t length) {
+    for (size_t i = 0; i < length; ++i) dots.push_back(&Add<ItemDot>());
+}
+
+void ItemsDotsPanel::ClearDots() {
     for (ItemDot* dot : dots) dot->Destroy();
     dots.clear();
-    while (dots.size() < length) dots.push_back(&Add<ItemDot>());
 }
 
 void ItemsDotsPanel::SetSelected(size_t index) {

@@ -19,8 +19,10 @@ class ItemsDotsPanel final : public Element {
 public:
     explicit ItemsDotsPanel(Element& parent) : Element(parent) { Build(*this); }
 
-    /// Replaces the dots with unselected ones.
+    /// `SetDots` replaces the dots and `InitDots` adds to them. New ones are unselected.
     void SetDots(size_t length);
+    void InitDots(size_t length);
+    void ClearDots();
     /// An index outside the list leaves all unselected.
     void SetSelected(size_t index);
 

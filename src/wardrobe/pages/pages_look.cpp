@@ -45,9 +45,9 @@ DressingCategorySettings DressingCategorySettings::Standard() {
 }
 
 void ItemDot::SetSelected(bool isSelected) {
-    constexpr float size = 14;
+    constexpr float Diameter = 14;
     SetStyle({.color = isSelected ? Paper : Quiet.WithAlpha(0.45f), .radius = PillRadius});
-    SetLayoutHints({.width = isSelected ? 3 * size : size, .height = size});
+    SetLayoutHints({.width = isSelected ? 3 * Diameter : Diameter, .height = Diameter});
 }
 
 void ItemsDotsPanel::Build(Element& root) {
@@ -55,9 +55,9 @@ void ItemsDotsPanel::Build(Element& root) {
     root.SetLayoutHints({.height = DotsHeight});
 }
 
-Image& DressingMultiCategoriesItem::Build(Element& root) {
+DressingMultiCategoriesItem::Tree DressingMultiCategoriesItem::Build(Element& root) {
     root.Place(Placement::At(Anchor::Center, TabSize));
-    return Styled::AddIcon(root, {}, 6 * Step);
+    return {.image = Styled::AddIcon(root, {}, 6 * Step)};
 }
 
 DressingMultiCategoriesPanel::Tree DressingMultiCategoriesPanel::Build(Element& root) {
@@ -110,10 +110,10 @@ float DressingSingleContentContainer::Height() {
     return Margin + ItemBlockHeight;
 }
 
-Image& DressingSingleContentContainer::Build(const Tree& content) {
+DressingSingleContentContainer::SingleTree DressingSingleContentContainer::Build(const Tree& content) {
     auto& icon = Styled::AddIcon(content.categoryRow, {}, 42, Gold);
     icon.SetSiblingIndex(0);
-    return icon;
+    return {.categoryImage = icon};
 }
 
 float DressingMultiContentContainer::Height() {
@@ -138,7 +138,8 @@ DressingMultiContentContainer::MultiTree DressingMultiContentContainer::Build(
             .priceContainer = priced,
             .paidItemLabel = AddItemName(priced, Gold),
             .paidItemPriceLabel = Styled::AddPriceRow(priced, Icons::Diamond, Colored(ControlText, Aqua)).label,
-            .confirmationPage = confirmation,
+            .contentContainerPanelGroup = content.page,
+            .confirmationContainerPanelGroup = confirmation,
             .cancelButton = Styled::Widen(Styled::AddSecondaryButton(answers, "cancelButton", "Not yet")).button,
             .confirmButton = Styled::Widen(Styled::AddMainButton(answers, "confirmButton", "Keep it")).button,
             .fadeDuration = QuickTime};

@@ -44,7 +44,11 @@ bool BaseDressingSelectorService::PayForOutfit() {
 void BaseDressingSelectorService::Slide(bool isNextChange) {
     const auto changeItem = [this, isNextChange] {
         DressingItemsContainer& selection = services.dressingItemsContainer;
-        isNextChange ? selection.SelectNextItem() : selection.SelectPreviousItem();
+        if (isNextChange) {
+            selection.SelectNextItem();
+        } else {
+            selection.SelectPreviousItem();
+        }
         ShowItem();
     };
     dressingView.SetActiveChangeButtons(false);

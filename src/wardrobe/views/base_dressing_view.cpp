@@ -67,15 +67,28 @@ void BaseDressingView::StopCharacterAnimation() {
     slide = Play(ReturnOfCharacter());
 }
 
+void BaseDressingView::HideUi() {
+    ui.selectionContainerAnimatable.SetBlocksHits(false);
+    ui.selectionContainerAnimatable.Hide();
+    ZoomTo(ui.closeUpScale);
+}
+
+void BaseDressingView::ShowUi() {
+    ui.selectionContainerAnimatable.SetBlocksHits(true);
+    ui.selectionContainerAnimatable.Show();
+    ZoomTo(1);
+}
+
 void BaseDressingView::SetUiShown(bool isShown) {
-    if (isUiShown == isShown) return;
-    isUiShown = isShown;
+    if (std::exchange(isUiShown, isShown) == isShown) return;
+    if (isShown) {
+        ShowUi();
+    } else {
+        HideUi();
+    }
+}
 
-    Animatable& sheet = ui.selectionContainerAnimatable;
-    sheet.SetBlocksHits(isShown);
-    isShown ? sheet.Show() : sheet.Hide();
-
-    const float scale = isShown ? 1 : ui.closeUpScale;
+void BaseDressingView::ZoomTo(float scale) {
     zoom.Kill();
     zoom = Play(ScaleTo(ui.stage, {scale, scale}, ui.fadeTime));
 }

@@ -31,6 +31,10 @@ public:
     /// She returns from wherever a slide has taken her, and its remaining callbacks are dropped.
     void StopCharacterAnimation();
 
+    /// The sheet sinks away and she comes closer, or the reverse. The hide button does one or the other in turn.
+    void HideUi();
+    void ShowUi();
+
     Event<> OnPreviousButtonClicked;
     Event<> OnNextButtonClicked;
     Event<> OnCrossButtonClicked;
@@ -64,6 +68,7 @@ private:
     static Tree Build(Element& root, float pageHeight);
 
     void SetUiShown(bool isShown);
+    void ZoomTo(float scale);
     [[nodiscard]] Tween ReturnOfCharacter() const;
 
     Tree ui;

@@ -12,7 +12,7 @@ namespace {
 constexpr float SheetRadius = 5 * Step;
 /// Her picture ends in a straight cut, which stays this far behind the sheet.
 constexpr float Tuck = Step;
-constexpr float Edge = Margin - Step;  ///< An icon button's disc lies a step inside its touch area.
+constexpr float Edge = Styled::IconButtonMargin;
 
 constexpr PanelStyle DimPanel{.color = Ink.WithAlpha(0.5f), .endColor = Ink.WithAlpha(0.8f)};
 /// Lamplight behind her, so that dark hair and clothes stand out from a night backdrop.

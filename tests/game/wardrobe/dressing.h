@@ -20,12 +20,12 @@ inline const std::string Gift =
 
 /// Adds the style "crop", which costs 7 and comes in honey alone.
 [[nodiscard]] inline TestContent WithCrop(TestContent content) {
-    constexpr const char* file = "stories/ferry/story.yaml";
-    std::string story = content.folder->Read(file);
+    constexpr const char* File = "stories/ferry/story.yaml";
+    std::string story = content.folder->Read(File);
     story.insert(story.find("\nclothes:"),
                  "\n  - {id: crop, uiName: Crop, price: 7,"
                  " colors: [{color: Color4, name: Honey, analyticsName: honey, sprite: crop-honey.png}]}");
-    content.folder->Write(file, story);
+    content.folder->Write(File, story);
     return content;
 }
 
