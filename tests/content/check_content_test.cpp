@@ -27,7 +27,7 @@ struct Slip {
     std::string file;
     std::string from;
     std::string to;
-    int line;
+    size_t line;
     std::string words;
     Costs costs;
 };

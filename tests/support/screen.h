@@ -54,11 +54,11 @@ struct Screen {
     }
     /// At a steady pace, and lifted while still moving.
     void Drag(Vec2 from, Vec2 to, double seconds) {
-        const auto steps = static_cast<float>(std::round(seconds / FrameSeconds));
+        const long steps = std::lround(seconds / FrameSeconds);
         Push(TouchPhase::Began, from);
-        for (float step = 1; step <= steps; ++step) {
+        for (long step = 1; step <= steps; ++step) {
             Frame();
-            Push(TouchPhase::Moved, from + (to - from) * (step / steps));
+            Push(TouchPhase::Moved, from + (to - from) * (static_cast<float>(step) / static_cast<float>(steps)));
         }
         Push(TouchPhase::Ended, to);
         Frame();
