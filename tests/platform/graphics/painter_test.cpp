@@ -12,6 +12,7 @@ constexpr Color Red = Color::Rgb(0xFF0000);
 struct PainterTest : Drawing {
     [[nodiscard]] std::vector<std::uint32_t> Photograph() const {
         std::vector<std::uint32_t> pixels;
+        pixels.reserve(size_t{Side} * Side);
         for (int i = 0; i < Side * Side; ++i) pixels.push_back(At(i % Side, i / Side));
         return pixels;
     }
