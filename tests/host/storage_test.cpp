@@ -1,5 +1,4 @@
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 
 #include <csignal>
 #include <thread>
@@ -7,6 +6,7 @@
 #include "host/storage/data_folder.h"
 #include "host/storage/file_preferences.h"
 #include "support/captured_log.h"
+#include "support/full_disk.h"
 #include "support/temp_folder.h"
 
 namespace dogear {
@@ -20,18 +20,6 @@ std::vector<std::string> NamesIn(const fs::path& folder) {
     for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
     return names;
 }
-
-/// While it lives, no file can grow beyond that many bytes.
-struct FullDisk {
-    explicit FullDisk(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &usual);
-        const rlimit full{bytes, usual.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &full);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &usual); }
-
-    rlimit usual{};
-};
 
 TEST(DataFolder, IsRefusedToASecondGameUntilTheFirstEnds) {
     const TempFolder temp;

@@ -64,8 +64,7 @@ testing::AssertionResult Game::Shows(std::string_view text) {
 }
 
 testing::AssertionResult Game::CanTap(std::string_view target) {
-    const auto isTarget = [target](const ReachableControl& control) { return control.Answers(target); };
-    return testing::AssertionResult(std::ranges::any_of(Read().controls, isTarget)) << DescribeScreen();
+    return testing::AssertionResult(Read().Find(target) != nullptr) << DescribeScreen();
 }
 
 std::vector<std::string> Game::Pictures() {

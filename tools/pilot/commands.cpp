@@ -17,6 +17,7 @@ public:
     explicit Arguments(const std::string& text) : text(text), words(text) {}
 
     [[nodiscard]] const std::string& Text() const { return text; }
+    [[nodiscard]] bool IsAtEnd() { return (words >> std::ws).eof(); }
 
     double Number(double min, double max) {
         double value = 0;
@@ -59,6 +60,18 @@ void Finger(Pilot& pilot, Arguments& arguments) {
                   .pixel = arguments.Pixel()});
 }
 
+void Stall(Pilot& pilot, Arguments& arguments) {
+    const double seconds = arguments.Seconds();
+    std::vector<Vec2> taps;
+    while (!arguments.IsAtEnd()) taps.push_back(arguments.Pixel());
+    pilot.Stall(seconds, taps);
+}
+
+void TurnWheel(Pilot& pilot, Arguments& arguments) {
+    const Vec2 pixel = arguments.Pixel();
+    pilot.TurnWheel(pixel, arguments.Pixel());
+}
+
 void PressKey(Pilot& pilot, Arguments& arguments) {
     pilot.Press(arguments.OneOf<Key>({{"enter", Key::Enter}, {"f12", Key::DeveloperOverlay}}));
 }
@@ -80,11 +93,14 @@ void RequireField(bool hadFocus) {
 
 const std::map<std::string, void (*)(Pilot&, Arguments&)> Commands{
     {"wait", [](Pilot& pilot, Arguments& arguments) { pilot.Wait(arguments.Seconds()); }},
+    {"watch", [](Pilot& pilot, Arguments& arguments) { pilot.Watch(arguments.Seconds()); }},
     {"settle", [](Pilot& pilot, Arguments&) { pilot.Settle(); }},
     {"tap", Tap},
     {"touch", [](Pilot& pilot, Arguments& arguments) { pilot.TouchAt(arguments.Pixel()); }},
     {"drag", Drag},
     {"finger", Finger},
+    {"stall", Stall},
+    {"wheel", TurnWheel},
     {"type", [](Pilot& pilot, Arguments& arguments) { RequireField(pilot.Type(arguments.Text())); }},
     {"erase", [](Pilot& pilot, Arguments& arguments) { RequireField(pilot.Erase(arguments.Count())); }},
     {"key", PressKey},
@@ -92,6 +108,7 @@ const std::map<std::string, void (*)(Pilot&, Arguments&)> Commands{
     {"restart", [](Pilot& pilot, Arguments& arguments) { pilot.Restart(arguments.Seconds()); }},
     {"permission", SetPermission},
     {"ads", SetAds},
+    {"draw", [](Pilot& pilot, Arguments&) { pilot.Draw(); }},
     {"shot", [](Pilot& pilot, Arguments& arguments) { pilot.Shot(arguments.Text()); }},
 };
 

@@ -49,6 +49,12 @@ void Pilot::Wait(double seconds) {
     for (long frames = FramesIn(seconds); frames > 0; --frames) Frame();
 }
 
+void Pilot::Watch(double seconds) {
+    GetRuntime().SetDrawsFrames(true);
+    Wait(seconds);
+    GetRuntime().SetDrawsFrames(false);
+}
+
 void Pilot::Settle() {
     constexpr double Soon = 0.2;
     constexpr double Patience = 30;
@@ -59,13 +65,10 @@ void Pilot::Settle() {
 }
 
 bool Pilot::TryTap(std::string_view target) {
-    for (const ReachableControl& control : Read().controls) {
-        if (control.Answers(target)) {
-            TouchAt(control.tapPixel);
-            return true;
-        }
-    }
-    return false;
+    const ScreenReading screen = Read();
+    const ReachableControl* control = screen.Find(target);
+    if (control) TouchAt(control->tapPixel);
+    return control != nullptr;
 }
 
 void Pilot::TouchAt(Vec2 pixel) {
@@ -84,6 +87,20 @@ void Pilot::Drag(Vec2 from, Vec2 to, double seconds) {
 
 void Pilot::Finger(const Touch& touch) {
     GetRuntime().GetInput().PushTouch(touch);
+    Frame();
+}
+
+void Pilot::Stall(double seconds, const std::vector<Vec2>& taps) {
+    for (const Vec2 pixel : taps) {
+        GetRuntime().GetInput().PushTouch({.phase = TouchPhase::Began, .pixel = pixel});
+        GetRuntime().GetInput().PushTouch({.phase = TouchPhase::Ended, .pixel = pixel});
+    }
+    clock.Advance(seconds);
+    Frame();
+}
+
+void Pilot::TurnWheel(Vec2 pixel, Vec2 notches) {
+    GetRuntime().GetInput().PushWheel(pixel, notches);
     Frame();
 }
 

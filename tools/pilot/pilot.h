@@ -32,6 +32,8 @@ public:
     ~Pilot();
 
     void Wait(double seconds);
+    /// Likewise, and draws them as the window does.
+    void Watch(double seconds);
     /// Runs frames until nothing moves and no timer is about to end, or for half a minute.
     void Settle();
 
@@ -41,6 +43,9 @@ public:
     void Drag(Vec2 from, Vec2 to, double seconds);
     /// One step of one finger's touch.
     void Finger(const Touch& touch);
+    /// One frame that comes that late, and finds all these taps waiting.
+    void Stall(double seconds, const std::vector<Vec2>& taps);
+    void TurnWheel(Vec2 pixel, Vec2 notches);
     /// At the end of the focused field; false if no field has the focus.
     bool Type(const std::string& text);
     bool Erase(int count);

@@ -1,5 +1,7 @@
 #include "pilot/screen_reader.h"
 
+#include <fmt/core.h>
+
 #include <array>
 #include <optional>
 
@@ -66,6 +68,15 @@ private:
 };
 
 }  // namespace
+
+std::string ReachableControl::TapCommand() const {
+    return fmt::format("touch {} {} {}", tapPixel.x, tapPixel.y, name);
+}
+
+const ReachableControl* ScreenReading::Find(std::string_view target) const {
+    const auto found = std::ranges::find_if(controls, [target](const auto& each) { return each.Answers(target); });
+    return found != controls.end() ? &*found : nullptr;
+}
 
 ScreenReading ReadScreen(Runtime& runtime) {
     ScreenReader reader(runtime.GetInput());

@@ -16,6 +16,8 @@ struct ReachableControl {
     [[nodiscard]] bool Answers(std::string_view target) const {
         return name == target || std::ranges::count(labels, target) > 0;
     }
+    /// The pilot's command that taps this one, whichever others share its name.
+    [[nodiscard]] std::string TapCommand() const;
 
     std::string name;
     std::vector<std::string> labels;
@@ -25,6 +27,9 @@ struct ReachableControl {
 
 /// What a player finds on the screen, in drawing order.
 struct ScreenReading {
+    /// The first control with that name or label; null if there is none.
+    [[nodiscard]] const ReachableControl* Find(std::string_view target) const;
+
     std::vector<std::string> texts;  ///< Of the labels that are active, on screen and not transparent.
     std::vector<ReachableControl> controls;
 };
