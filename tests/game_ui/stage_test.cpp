@@ -63,7 +63,7 @@ TEST(Backdrop, IsTheSavedOneFromTheFirstFrame) {
                  {"removed", "cabin", "", 0},
                  {"", "cabin", "", 0}};
     for (const auto& [activeStory, savedId, picture, position] : cases) {
-        SCOPED_TRACE(activeStory + "/" + savedId);
+        SCOPED_TRACE(testing::Message() << activeStory << "/" << savedId);
         CapturedLog log;
         ReadingScreen game;
         game.stories.Add("ferry", LoadFerry);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <ranges>
-
 #include "support/game.h"
 
 namespace dogear {
@@ -45,16 +43,18 @@ inline std::vector<std::vector<std::string>> LabelsOf(Game& game, std::string_vi
 
 /// The first active element of that type to pass the test, for what can't be read as text.
 template <class Wanted>
-const Wanted* FindActive(Game& game, const auto& isWanted) {
-    std::vector<const Element*> pending{game.GetRuntime().Canvases().front()};
-    while (!pending.empty()) {
-        const Element* element = pending.back();
-        pending.pop_back();
-        if (!element->IsActive()) continue;
-        if (const auto* found = dynamic_cast<const Wanted*>(element); found && isWanted(*found)) return found;
-        for (const auto& child : element->Children() | std::views::reverse) pending.push_back(child.get());
+const Wanted* FindActive(const Element& element, const auto& isWanted) {
+    if (!element.IsActive()) return nullptr;
+    if (const auto* found = dynamic_cast<const Wanted*>(&element); found && isWanted(*found)) return found;
+    for (const auto& child : element.Children()) {
+        if (const auto* found = FindActive<Wanted>(*child, isWanted)) return found;
     }
     return nullptr;
+}
+
+template <class Wanted>
+const Wanted* FindActive(Game& game, const auto& isWanted) {
+    return FindActive<Wanted>(*game.GetRuntime().Canvases().front(), isWanted);
 }
 
 /// Matches a JSON object that has at least these members.
