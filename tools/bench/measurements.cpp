@@ -48,7 +48,7 @@ void LeaveToGallery(TimedGame& game, const Effort& effort) {
 
 /// Pays for nothing. Answers at random, since a wrong answer may lead back to its question.
 void TapOnwards(TimedGame& game, std::minstd_rand& random) {
-    for (const char* control : {"confirmButton", "chooseButton", "applyButton", "acceptButton", "exitButton",
+    for (const char* control : {"confirmButton", "ChooseButton", "applyButton", "acceptButton", "exitButton",
                                 "notPremiumButton", "continueButton"}) {
         const std::vector<Vec2> pixels = game.Find(control);
         if (!pixels.empty()) return game.TouchAt(pixels[random() % pixels.size()]);

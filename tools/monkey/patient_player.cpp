@@ -85,9 +85,9 @@ std::string PatientPlayer::Dress(const ScreenReading& screen) {
         // The arrows turn whichever category is open, and it is the outfit that has the price.
         return ++Times("put back") % 2 ? TapAny(screen, {"clothesItem"}) : TapAny(screen, {"nextButton"});
     }
-    if (screen.Find("chooseButton")) {
+    if (screen.Find("ChooseButton")) {
         return route == Route::Premium && ++Times("browse") <= OutfitsToSee ? TapAny(screen, {"nextButton"})
-                                                                            : "tap chooseButton";
+                                                                            : "tap ChooseButton";
     }
     // The controls are on their way in, or else have been put away.
     return ++Times("look for the controls") % 5 == 0 ? "tap hideUiButton" : "";

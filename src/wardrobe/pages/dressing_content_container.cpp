@@ -7,7 +7,7 @@ namespace dogear {
 DressingContentContainer::DressingContentContainer(Element& parent, Element& walletSlot,
                                                    UserDataService& userDataService)
     : Element(parent), content(Build(*this, walletSlot, userDataService)) {
-    Listen(content.chooseButton.OnClick, [this] { OnChooseButtonClicked.Raise(); });
+    Listen(content.ChooseButton.OnClick, [this] { OnChooseButtonClicked.Raise(); });
     Listen(content.paidApplyButton.OnClick, [this] { OnPaidChooseButtonClicked.Raise(); });
     SetApplyButtonPrice(0);
 }
@@ -27,7 +27,7 @@ void DressingContentContainer::SetData(const IPlayerItemData* playerItemData, si
 
 void DressingContentContainer::SetApplyButtonPrice(int price) {
     applyButtonPrice = price;
-    content.chooseButton.SetActive(price <= 0);
+    content.ChooseButton.SetActive(price <= 0);
     content.paidApplyButton.SetActive(price > 0);
     content.paidApplyButtonPriceLabel.SetText(std::to_string(price));
     UpdateWallet();

@@ -32,7 +32,7 @@ protected:
         Label& itemLabel;
         const char* emptyText;  ///< In place of an item's name.
         ItemsDotsPanel& itemsDotsPanel;
-        Button& chooseButton;
+        Button& ChooseButton;
         Button& paidApplyButton;
         Label& paidApplyButtonPriceLabel;
         Element& walletContainer;

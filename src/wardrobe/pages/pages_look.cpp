@@ -90,7 +90,7 @@ DressingContentContainer::Tree DressingContentContainer::Build(Element& root, El
     auto& dots = page.Add<ItemsDotsPanel>();
     Styled::AddSpacer(page, ButtonGap);
 
-    auto& chooseButton = Styled::AddMainButton(page, "chooseButton", "Choose").button;
+    auto& chooseButton = Styled::AddMainButton(page, "ChooseButton", "Choose").button;
     auto& paidButton = Styled::AddPremiumButton(page, "paidApplyButton", "Buy and wear").button;
     return {.page = page,
             .categoryRow = categoryRow,
@@ -99,7 +99,7 @@ DressingContentContainer::Tree DressingContentContainer::Build(Element& root, El
             .itemLabel = AddItemName(itemRow, Paper),
             .emptyText = "Nothing to try on yet",
             .itemsDotsPanel = dots,
-            .chooseButton = chooseButton,
+            .ChooseButton = chooseButton,
             .paidApplyButton = paidButton,
             .paidApplyButtonPriceLabel = Styled::AddPriceRow(paidButton, Icons::Diamond, ControlText, GlassPanel).label,
             .walletContainer = walletSlot.AddAt<WalletView>(Placement::At(Anchor::Right, {}), userDataService,

@@ -20,7 +20,7 @@ TEST(CharacterCreation, SheSpeaksHerNextLineAsSheWasMadeAndStaysSo) {
 
     TapAll(game, {"previousButton", "hairColorItem", "nextButton", "hairStyleItem", "nextButton"});
     EXPECT_TRUE(game.Shows("Curls"));
-    TapAll(game, {"clothesItem", "nextButton", "chooseButton"});
+    TapAll(game, {"clothesItem", "nextButton", "ChooseButton"});
     EXPECT_EQ(SeenLook(game), "deep jumper curls-copper");
     game.Tap("confirmButton");
 
@@ -38,7 +38,7 @@ TEST(CharacterCreation, SheSpeaksHerNextLineAsSheWasMadeAndStaysSo) {
 
 TEST(CharacterCreation, TheCrossLeavesForTheLobbyAndSavesNothing) {
     Game game{Story({Creation, Says("Hello")})};
-    TapAll(game, {"nextButton", "hairColorItem", "nextButton", "chooseButton", "crossButton"});
+    TapAll(game, {"nextButton", "hairColorItem", "nextButton", "ChooseButton", "crossButton"});
     EXPECT_EQ(game.SceneName(), "LobbyScene");
     EXPECT_THAT(LevelFinishes(game), ElementsAre("character_creation leave"));
     EXPECT_EQ(game.Progress().GetGameProgressData().GetRaceId(), "");
@@ -50,7 +50,7 @@ TEST(CharacterCreation, TheCrossLeavesForTheLobbyAndSavesNothing) {
 TEST(CharacterCreation, AnOutfitThatWasBoughtAndThenCancelledIsHersWithoutPayingAgain) {
     Game game{Story({Creation, Says("Hello")})};
     TapAll(game, {"clothesItem", "previousButton"});
-    EXPECT_FALSE(game.CanTap("chooseButton"));
+    EXPECT_FALSE(game.CanTap("ChooseButton"));
     ASSERT_TRUE(game.TryTap("paidApplyButton"));
     EXPECT_FALSE(game.TryTap("paidApplyButton"));
     // Or she could turn to another outfit and confirm that one unpaid.
@@ -59,7 +59,7 @@ TEST(CharacterCreation, AnOutfitThatWasBoughtAndThenCancelledIsHersWithoutPaying
     EXPECT_FALSE(game.CanTap("nextButton"));
     EXPECT_TRUE(game.Shows("45"));
 
-    TapAll(game, {"cancelButton", "nextButton", "previousButton", "chooseButton", "confirmButton"});
+    TapAll(game, {"cancelButton", "nextButton", "previousButton", "ChooseButton", "confirmButton"});
     EXPECT_EQ(SeenLook(game), "olive gown bob-ink");
     EXPECT_EQ(game.Diamonds(), 45);
 }
@@ -89,19 +89,19 @@ TEST(CharacterCreation, AButtonPressedInMidSlideActsOnTheItemThatThePageNames) {
 
     // The gown, which has a price, is about to slide in.
     ASSERT_TRUE(game.TryTap("previousButton"));
-    TapAll(game, {"chooseButton", "confirmButton"});
+    TapAll(game, {"ChooseButton", "confirmButton"});
     EXPECT_EQ(SeenLook(game), "olive raincoat bob-ink");
 }
 
 TEST(CharacterCreation, TheEyeHidesTheSheetAndBringsItBack) {
     Game game{Story({Creation})};
     ASSERT_TRUE(game.TryTap("hideUiButton"));
-    EXPECT_FALSE(game.CanTap("chooseButton"));
+    EXPECT_FALSE(game.CanTap("ChooseButton"));
     game.Settle();
     EXPECT_FALSE(game.Shows("Olive"));
     TapAll(game, {"nextButton", "hideUiButton"});
     EXPECT_TRUE(game.Shows("Deep"));
-    EXPECT_TRUE(game.CanTap("chooseButton"));
+    EXPECT_TRUE(game.CanTap("ChooseButton"));
 }
 
 }  // namespace

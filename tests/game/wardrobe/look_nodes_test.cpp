@@ -10,10 +10,10 @@ TEST(LookNodes, AForcedOutfitWinsOverAChosenOneAndThatOverHerUsualOne) {
                      "{id: force, type: SetForceLook, clothesData: gown}", Says("Forced"),
                      "{id: unforce, type: ResetForceLook}", Says("Chosen"), "{id: undress, type: ResetTempLook}",
                      Says("Usual"), "{id: again, type: Dressing}", Says("End")})};
-    TapAll(game, {"hairStyleItem", "nextButton", "chooseButton", "confirmButton"});
+    TapAll(game, {"hairStyleItem", "nextButton", "ChooseButton", "confirmButton"});
     game.TakeEvents();
 
-    game.Tap("chooseButton");
+    game.Tap("ChooseButton");
     EXPECT_EQ(SeenLook(game), "olive gown curls-ink");
     game.Continue();
     EXPECT_EQ(SeenLook(game), "olive jumper curls-ink");
@@ -23,7 +23,7 @@ TEST(LookNodes, AForcedOutfitWinsOverAChosenOneAndThatOverHerUsualOne) {
 
     // Choosing her usual outfit is no news.
     game.Continue();
-    game.Tap("chooseButton");
+    game.Tap("ChooseButton");
     EXPECT_THAT(Appearances(game), ElementsAre("plot clothes jumper", "reset clothes raincoat"));
 }
 

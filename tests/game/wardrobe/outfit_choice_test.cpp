@@ -25,7 +25,7 @@ TEST(OutfitChoice, ABoughtOutfitTakesThePaidBranchAndIsPaidForOnce) {
     game.LeaveToLobby();
     TapAll(game, {"restartButton", "acceptButton"});
     ReturnToStory(game);
-    game.Tap("chooseButton");
+    game.Tap("ChooseButton");
     EXPECT_TRUE(game.Shows("Dazzling"));
 }
 
@@ -38,7 +38,7 @@ TEST(OutfitChoice, WithoutTheDiamondsSheGoesOnInHerOwnClothes) {
 
     game.Tap("nextButton");
     EXPECT_FALSE(game.Shows("19"));
-    game.Tap("chooseButton");
+    game.Tap("ChooseButton");
     EXPECT_TRUE(game.Shows("Plain"));
     EXPECT_EQ(SeenLook(game), "olive raincoat bob-ink");
     EXPECT_EQ(game.Diamonds(), 19);
@@ -63,7 +63,7 @@ TEST(OutfitChoice, ASlideDoesNotReachIntoTheNextChoice) {
     Game game{Story({"{id: first, type: Dressing, clothesData: [jumper]}",
                      "{id: second, type: Dressing, clothesData: [raincoat, gown]}"})};
     ASSERT_TRUE(game.TryTap("nextButton"));
-    game.Tap("chooseButton");
+    game.Tap("ChooseButton");
     EXPECT_EQ(game.Progress().GetGameProgressData().TempLook().GetClothesId(), "jumper");
     EXPECT_TRUE(game.Shows("Raincoat"));
     EXPECT_TRUE(game.CanTap("nextButton"));

@@ -48,7 +48,7 @@ TEST(Wardrobe, HerWaitingLineComesBackInTheNewLook) {
     EXPECT_TRUE(game.Shows("Curls"));
     game.Tap("hairColorItem");
     EXPECT_TRUE(game.Shows("Copper"));
-    TapAll(game, {"chooseButton", "confirmButton"});
+    TapAll(game, {"ChooseButton", "confirmButton"});
     EXPECT_EQ(SeenLook(game), "olive gown curls-copper");
     EXPECT_EQ(game.Diamonds(), 45);
 }
@@ -66,7 +66,7 @@ TEST(Wardrobe, WhatIsPreviewedIsWhatIsSaved) {
         // There and back, which an empty wardrobe must bear too.
         TapAll(game, {"nextButton", "previousButton"});
         EXPECT_EQ(SeenLook(game), look) << items;
-        TapAll(game, {"chooseButton", "confirmButton"});
+        TapAll(game, {"ChooseButton", "confirmButton"});
         EXPECT_TRUE(game.Shows("Hello"));
         EXPECT_EQ(SeenLook(game), look) << items;
     }
@@ -85,9 +85,9 @@ TEST(Wardrobe, TheStoryChangingHerLookBeneathItDoesNotChangeTheSelection) {
     Game game{AfterTheGift({"{id: pause, type: Delay, delay: 20}", "{id: reset, type: ResetForceLook}", Says("Hi")})};
     OpenWardrobeAfter(game, 0);
     game.Settle();
-    TapAll(game, {"chooseButton", "confirmButton", "wardrobeButton", "hairColorItem", "nextButton", "clothesItem"});
+    TapAll(game, {"ChooseButton", "confirmButton", "wardrobeButton", "hairColorItem", "nextButton", "clothesItem"});
     game.Wait(20);
-    TapAll(game, {"chooseButton", "confirmButton"});
+    TapAll(game, {"ChooseButton", "confirmButton"});
     EXPECT_EQ(SeenLook(game), "olive raincoat bob-copper");
 }
 
@@ -118,9 +118,9 @@ TEST_P(WardrobeOver, NothingShowsOrTakesTapsThroughItAndPlayGoesOnAfterIt) {
         EXPECT_THAT(game.Read().texts, testing::ElementsAre("Hairstyle", "Bob", "Choose"));
         EXPECT_THAT(Controls(game),
                     testing::UnorderedElementsAre("crossButton", "hideUiButton", "previousButton", "nextButton",
-                                                  "hairStyleItem", "hairColorItem", "clothesItem", "chooseButton"));
+                                                  "hairStyleItem", "hairColorItem", "clothesItem", "ChooseButton"));
 
-        TapAll(game, {"chooseButton", "confirmButton"});
+        TapAll(game, {"ChooseButton", "confirmButton"});
         if (!beneath.wayOn.empty()) {
             if (beneath.wayOn != "continueButton") {
                 EXPECT_FALSE(game.CanTap("continueButton"));
@@ -164,7 +164,7 @@ TEST(Wardrobe, ADressingThatBeginsBeneathItClosesItUnsaved) {
             }
             if (pause >= 3) {
                 game.Wait(1);
-                game.Tap("chooseButton");
+                game.Tap("ChooseButton");
             }
             game.Wait(3);
 
@@ -172,10 +172,10 @@ TEST(Wardrobe, ADressingThatBeginsBeneathItClosesItUnsaved) {
             EXPECT_FALSE(game.CanTap("confirmButton"));
             if (dressing == Creation) {
                 EXPECT_EQ(SeenLook(game), "olive raincoat bob-ink");
-                TapAll(game, {"chooseButton", "confirmButton"});
+                TapAll(game, {"ChooseButton", "confirmButton"});
             } else {
                 EXPECT_EQ(SeenLook(game), "olive gown bob-ink");
-                TapAll(game, {"nextButton", "chooseButton"});
+                TapAll(game, {"nextButton", "ChooseButton"});
             }
             EXPECT_TRUE(game.Shows("After"));
             game.TapInTopBar("wardrobeButton");
