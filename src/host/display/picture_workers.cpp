@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "host/display/picture_file.h"
+#include "host/thread_priority.h"
 
 namespace dogear {
 
@@ -50,6 +51,7 @@ void PictureWorkers::Start() {
 }
 
 void PictureWorkers::Work(const std::stop_token& stop, bool takesOnlyUrgent) {
+    GiveWayToFrames();
     const auto hasWork = [&] { return !jobs.empty() && (!takesOnlyUrgent || jobs.front().request.isUrgent); };
     std::unique_lock lock(mutex);
     while (changed.wait(lock, stop, hasWork) && !stop.stop_requested()) {

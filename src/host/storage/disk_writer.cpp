@@ -3,6 +3,7 @@
 #include <csignal>
 #include <utility>
 
+#include "host/thread_priority.h"
 #include "platform/core/log.h"
 
 namespace dogear {
@@ -45,8 +46,7 @@ std::string DiskWriter::Work::Write() {
     return failure;
 }
 
-DiskWriter::DiskWriter(std::chrono::milliseconds retryInterval)
- : retryInterval(retryInterval) {}
+DiskWriter::DiskWriter(std::chrono::milliseconds retryInterval) : retryInterval(retryInterval) {}
 
 DiskWriter::~DiskWriter() {
     Flush();
@@ -102,6 +102,7 @@ void DiskWriter::Submit(Work work) {
 
 void DiskWriter::Run() {
     BlockSignals();
+    GiveWayToFrames();
     std::string lastFailure;
     std::unique_lock lock(mutex);
     while (true) {
