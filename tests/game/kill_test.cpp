@@ -86,17 +86,16 @@ void PlayUntilKilled(const PilotOptions& options, unsigned commands, std::chrono
     for (unsigned done = 1;; ++done) {
         const StoryProgressData* progress = pilot.Services().userDataService.GetUserData().GetStoryProgress("ferry");
         RunCommand(pilot, StepsDone(*progress) < StepCount ? player.ReadOn() : "wait 1");
-        if (done != commands) continue;
-        // The virtual clock outruns the disk, which would otherwise still be at the launch.
+        // The virtual clock would outrun the disk, and few of the states between two steps would ever get there.
         pilot.FlushPreferences();
-        arm();
+        if (done == commands) arm();
     }
 }
 
 // Where a kill lands depends on the machine; what is expected holds wherever it does.
 TEST(KillDeathTest, TheNextLaunchResumesWithAllThatWasPaidFor) {
     const char* wanted = std::getenv("DOGEAR_KILLS");
-    const int kills = wanted ? std::stoi(wanted) : 20;
+    const int kills = wanted ? std::stoi(wanted) : 30;
     const TestContent content = CostlyStory();
     std::mt19937 random(1);
 
@@ -109,7 +108,7 @@ TEST(KillDeathTest, TheNextLaunchResumesWithAllThatWasPaidFor) {
 
         for (int stepsDone = 0; stepsDone < StepCount && killed < kills; ++killed) {
             const unsigned commands = random() % 8 == 0 ? 0 : 16 + random() % 12;
-            const std::chrono::microseconds moment(random() % 8000);
+            const std::chrono::microseconds moment(random() % (commands == 0 ? 8000 : 1000));
             ASSERT_EXIT(PlayUntilKilled(options, commands, moment), KilledBySignal(SIGKILL), "");
 
             // On a copy, so that the next game to be killed finds the folder as the last one left it.

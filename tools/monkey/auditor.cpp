@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "lobby/popups/restart_chapter_view.h"
+#include "monkey/patient_player.h"
 #include "pilot/pilot.h"
 #include "services/analytics/analytics_vocabulary.h"
 
@@ -46,12 +47,13 @@ void Auditor::Check() {
     }
     CheckBalances();
     CheckSavedText();
+    place = PlaceOf(pilot);
 }
 
 void Auditor::Book(const std::string& eventName, const nlohmann::json& data) {
     if (eventName == "key_currency" || eventName == "hard_currency") {
         (eventName == "key_currency" ? keys : diamonds) += data["value"].get<int>();
-        if (data["value"] < 0) CheckPurchase(data);
+        if (data["category"] != CategoryName::Bonus) CheckPayment(data);
     } else if (eventName == "restart_window" && data["result"] == StoryRestartResult::RestartChapter) {
         keys -= RestartChapterView::RestartChapterPrice;
     } else if (eventName == "restart_window" && data["result"] == StoryRestartResult::RestartStory) {
@@ -61,15 +63,15 @@ void Auditor::Book(const std::string& eventName, const nlohmann::json& data) {
     Require(keys >= 0 && diamonds >= 0, "A balance is negative after " + data.dump());
 }
 
-void Auditor::CheckPurchase(const nlohmann::json& data) {
+void Auditor::CheckPayment(const nlohmann::json& data) {
     // A tap takes effect in the last frame of its command, so this is what a kill would now leave on the disk.
     const std::string storyId = data["story_name"];
     const std::string item = data["item_id"];
     StoryProgressData& progress = *Saved().GetStoryProgress(storyId);
 
-    if (data["category"] == CategoryName::LevelOption) {
-        const bool asksAgain = item.starts_with(progress.GetNodeId() + ':') && !progress.GetCurrentChapterRead();
-        Require(!asksAgain, "The saved place is still the choice that was paid for: " + item);
+    if (data["category"] == CategoryName::LevelOption || data["category"] == CategoryName::Reward) {
+        Require(PlaceOf(pilot) != place || progress.GetCurrentChapterRead(),
+                "Money moved, and the place is still " + place);
     } else if (data["category"] == CategoryName::BuyClothes) {
         Require(Owns(progress, item), "An outfit was paid for and is not saved as owned: " + item);
         Require(outfits.insert(storyId + '/' + item).second, "An outfit was paid for twice: " + item);

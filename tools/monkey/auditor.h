@@ -20,7 +20,7 @@ void CheckReadsBack(const std::string& savedText);
 ///
 /// - nothing unexpected is logged as an error or a warning;
 /// - no balance is negative, and each change of one was reported to analytics or is the price of a chapter's restart;
-/// - what was paid for is saved in the same frame, and nothing is paid for twice;
+/// - a payment or a gift is saved in one frame with what it was for, and nothing is paid for twice;
 /// - every change is in the saved text, and that reads back.
 class Auditor {
 public:
@@ -32,7 +32,7 @@ public:
 
 private:
     void Book(const std::string& eventName, const nlohmann::json& data);
-    void CheckPurchase(const nlohmann::json& data);
+    void CheckPayment(const nlohmann::json& data);
     void CheckBalances();
     void CheckSavedText();
     [[nodiscard]] UserData& Saved() const;
@@ -42,6 +42,7 @@ private:
     int diamonds;
     std::set<std::string> outfits;  ///< That were paid for, as "STORY/ID".
     std::set<std::string> chapters;
+    std::string place;  ///< At the last check.
     std::string checkedText;
 };
 
