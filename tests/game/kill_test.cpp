@@ -104,7 +104,7 @@ TEST(KillDeathTest, TheNextLaunchResumesWithAllThatWasPaidFor) {
         const PilotOptions options{.game = {.assetsFolder = DOGEAR_BUILD_DIR "/assets",
                                             .contentFolder = content.Path(),
                                             .dataFolder = data.Path()}};
-        Game{content, Start, options};
+        Game(content, Start, options).FlushPreferences();
 
         for (int stepsDone = 0; stepsDone < StepCount && killed < kills; ++killed) {
             const unsigned commands = random() % 8 == 0 ? 0 : 16 + random() % 12;
