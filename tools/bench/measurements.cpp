@@ -4,7 +4,6 @@
 #include <malloc.h>
 
 #include <ctime>
-#include <random>
 
 #include "bench/launch.h"
 #include "bench/report.h"
@@ -14,15 +13,13 @@
 namespace dogear {
 namespace {
 
-/// For what is waited for rather than measured.
-constexpr float HurriedPace = 20;
 /// By then a line has been typed, or a screen has come in.
 constexpr double SettleSeconds = 3;
+/// A player who has tapped that often in one place is stuck.
+constexpr int MostAttempts = 200;
 
-void Settle(TimedGame& game, const Effort& effort, double seconds = SettleSeconds) {
-    game.SetPace(HurriedPace);
-    game.Wait(seconds);
-    game.SetPace(effort.pace);
+void Settle(TimedGame& game, double seconds = SettleSeconds) {
+    game.Skip(seconds);
     game.TakeFrames();
 }
 
@@ -32,27 +29,20 @@ StoryProgressData& Progress(TimedGame& game) {
 
 /// It opens on the story's own page.
 void LeaveToLobby(TimedGame& game) {
-    game.SetPace(HurriedPace);
-    game.Wait(SettleSeconds);
-    if (game.Find("backButton").empty()) game.Tap("appearingButton");
-    game.Tap("backButton");
-    game.AwaitScene(SceneNames::LobbyScene);
-    game.Wait(SettleSeconds);
+    Settle(game);
+    // The top bar closes by itself, and may do so at any moment.
+    for (int attempt = 0; game.SceneName() != SceneNames::LobbyScene; ++attempt) {
+        if (attempt == MostAttempts) throw std::runtime_error("Can't leave the story");
+        game.TapFirstOf({"backButton", "appearingButton"});
+        game.Skip(0.2);
+    }
+    Settle(game);
 }
 
-void LeaveToGallery(TimedGame& game, const Effort& effort) {
+void LeaveToGallery(TimedGame& game) {
     LeaveToLobby(game);
     game.Tap("closeButton");
-    Settle(game, effort);
-}
-
-/// Pays for nothing. Answers at random, since a wrong answer may lead back to its question.
-void TapOnwards(TimedGame& game, std::minstd_rand& random) {
-    for (const char* control : {"confirmButton", "ChooseButton", "applyButton", "acceptButton", "exitButton",
-                                "notPremiumButton", "continueButton"}) {
-        const std::vector<Vec2> pixels = game.Find(control);
-        if (!pixels.empty()) return game.TouchAt(pixels[random() % pixels.size()]);
-    }
+    Settle(game);
 }
 
 /// Of the frames that were drawn.
@@ -75,7 +65,6 @@ void PrintOwnWork(std::string_view activity, const std::vector<FrameTime>& frame
 
 void PrintRest(TimedGame& game, const Effort& effort, std::string_view place, int framesPerSecond) {
     const std::clock_t start = std::clock();
-    game.SetPace(1);
     game.Wait(effort.restSeconds);
     const double load = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC / effort.restSeconds;
     const auto drawn = static_cast<double>(Each(game.TakeFrames(), &FrameTime::seconds).size());
@@ -96,7 +85,7 @@ double TapSeconds(const Effort& effort, int nodes) {
     TimedGame game(library);
     std::vector<double> taps;
     for (int tap = 0; tap < effort.taps; ++tap) {
-        Settle(game, effort);
+        Settle(game);
         const std::string line = Progress(game).GetNodeId();
         game.TouchAt(game.ScreenSize() * 0.5f);
         // A tap that comes too soon only finishes the typing.
@@ -136,22 +125,20 @@ void MeasureStart(const Effort& effort) {
 
 void MeasureChapter(const Effort& effort) {
     constexpr double SecondsBetweenTaps = 0.25;
-    constexpr int MostTapsAtNode = 200;
     const Library library;
     const double bare = LaunchBareWindow(LaunchGame(library.Path())).peakBytes;
 
     TimedGame game(library);
-    game.SetPace(effort.pace);
     const StoryProgressData& progress = Progress(game);
     const std::string chapter = progress.GetChapterId();
     std::map<std::string, int> tapsAtNode;
-    std::minstd_rand random;
     for (int tap = 0; tap < effort.chapterTaps; ++tap) {
         game.Wait(SecondsBetweenTaps);
         if (progress.GetChapterId() != chapter || progress.GetCurrentChapterRead()) break;
         const std::string& node = progress.GetNodeId();
-        if (++tapsAtNode[node] > MostTapsAtNode) throw std::runtime_error("The reader is stuck at " + node);
-        TapOnwards(game, random);
+        if (++tapsAtNode[node] > MostAttempts) throw std::runtime_error("The reader is stuck at " + node);
+        game.TapFirstOf({"confirmButton", "ChooseButton", "applyButton", "acceptButton", "exitButton",
+                         "notPremiumButton", "continueButton"});
     }
 
     const double peak = PeakBytes();
@@ -173,10 +160,10 @@ void MeasureTrips(const Effort& effort) {
     const auto heapAfterTrips = [&](int trips) {
         for (int trip = 0; trip < trips; ++trip) {
             game.Tap("playButtonNormal");
-            game.AwaitScene(SceneNames::GameScene);
+            game.SkipToScene(SceneNames::GameScene);
             LeaveToLobby(game);
         }
-        Settle(game, effort, 2 * SettleSeconds);
+        Settle(game, 2 * SettleSeconds);
         return HeapBytes();
     };
 
@@ -192,24 +179,24 @@ void MeasureRest(const Effort& effort) {
     constexpr double IdleSeconds = 15;
     const Library library;
     TimedGame game(library);
-    Settle(game, effort, IdleSeconds);
+    Settle(game, IdleSeconds);
     PrintRest(game, effort, "on a line", 0);
 
-    LeaveToGallery(game, effort);
+    LeaveToGallery(game);
     PrintRest(game, effort, "in the lobby", 0);
 
     game.Saved().GetWalledData().SetKeys(0);
-    Settle(game, effort);
+    Settle(game);
     PrintRest(game, effort, "in the lobby, with a countdown", 1);
 }
 
 void MeasureTyping(const Effort& effort) {
     const Library library(Library::Shape{});
     TimedGame game(library);
-    Settle(game, effort);
+    Settle(game);
     for (int line = 0; line < effort.lines; ++line) {
         game.Tap("continueButton");
-        game.Wait(SettleSeconds);
+        game.Wait(effort.lineSeconds);
     }
     PrintOwnWork("typing", game.TakeFrames());
 }
@@ -219,7 +206,7 @@ void MeasureScrolling(const Effort& effort) {
     constexpr double GlideSeconds = 0.8;
     const Library library({.stories = 200});
     TimedGame game(library);
-    LeaveToGallery(game, effort);
+    LeaveToGallery(game);
 
     const auto along = [&game](float share) { return game.ScreenSize() * Vec2{0.5f, 0.8f - 0.6f * share}; };
     for (int fling = 0; fling < effort.flings; ++fling) {

@@ -7,13 +7,13 @@ struct Effort {
     /// Just enough to show that every measurement still works. Its figures mean nothing.
     static constexpr Effort Token() {
         return {.launches = 1,
-                .chapterTaps = 3,
+                .chapterTaps = 2,
                 .trips = 1,
                 .restSeconds = 0.1,
                 .lines = 1,
+                .lineSeconds = 0.2,
                 .flings = 1,
-                .taps = 3,
-                .pace = 20};
+                .taps = 2};
     }
 
     int launches = 41;
@@ -21,9 +21,9 @@ struct Effort {
     int trips = 50;
     double restSeconds = 5;
     int lines = 10;
+    double lineSeconds = 3;
     int flings = 16;
     int taps = 61;
-    float pace = 1;  ///< Of game time, where it is not hurried anyway.
 };
 
 // Each prints its rows of the table.

@@ -1,12 +1,15 @@
 #include "bench/timed_game.h"
 
+#include <algorithm>
+
+#include "pilot/screen_reader.h"
 #include "platform/core/log.h"
 #include "services/scenes/scene_names.h"
 
 namespace dogear {
 namespace {
 
-constexpr float LaunchPace = 10;
+constexpr float HurriedPace = 20;
 constexpr double PatienceSeconds = 300;
 
 double Now() {
@@ -33,31 +36,40 @@ TimedGame::TimedGame(const Library& library)
       installation({.contentFolder = library.Path(), .dataFolder = dataFolder.Path()}),
       application(installation, clock, display, display.window, Desktop()) {
     application.Start();
-    SetPace(LaunchPace);
-    AwaitScene(SceneNames::GameScene);
-    SetPace(1);
+    SkipToScene(SceneNames::GameScene);
     frames = {frames.back()};
 }
 
 void TimedGame::Wait(double seconds) {
-    RunUntil([] { return false; }, seconds);
+    Run(1, seconds);
 }
 
-void TimedGame::AwaitScene(const std::string& name) {
-    Await(name, [&] { return GetRuntime().Scenes().OpenSceneName() == name; });
-}
-
-std::vector<Vec2> TimedGame::Find(std::string_view target) {
-    std::vector<Vec2> pixels;
-    for (const ReachableControl& control : ReadScreen(GetRuntime()).controls) {
-        if (control.Answers(target)) pixels.push_back(control.tapPixel);
+void TimedGame::Skip(double seconds) {
+    // One animation starts only in the frame in which another ends, so there must be frames however slow the machine.
+    constexpr int Steps = 6;
+    for (int step = 0; step < Steps; ++step) {
+        display.Decoder().Wait();
+        Run(HurriedPace, seconds / Steps);
     }
-    return pixels;
 }
 
-void TimedGame::Tap(const std::string& target) {
-    Await(target, [&] { return !Find(target).empty(); });
-    TouchAt(Find(target).front());
+void TimedGame::SkipToScene(const std::string& name) {
+    Run(HurriedPace, PatienceSeconds, [&] { return SceneName() == name; });
+    if (SceneName() != name) throw std::runtime_error(name + " does not open");
+}
+
+bool TimedGame::TapFirstOf(std::initializer_list<std::string_view> names) {
+    std::vector<ReachableControl> controls = ReadScreen(GetRuntime()).controls;
+    std::ranges::shuffle(controls, random);
+    const auto rank = [&names](const ReachableControl& control) { return std::ranges::find(names, control.name); };
+    const auto first = std::ranges::min_element(controls, {}, rank);
+    if (first == controls.end() || rank(*first) == names.end()) return false;
+    TouchAt(first->tapPixel);
+    return true;
+}
+
+void TimedGame::Tap(const std::string& name) {
+    if (!TapFirstOf({name})) throw std::runtime_error("Can't tap " + name);
 }
 
 void TimedGame::TouchAt(Vec2 pixel) {
@@ -74,16 +86,13 @@ Vec2 TimedGame::ScreenSize() const {
     return PixelSize{display.Metrics().width, display.Metrics().height}.ToVec2();
 }
 
-void TimedGame::Await(const std::string& what, const std::function<bool()>& hasCome) {
-    RunUntil(hasCome, PatienceSeconds);
-    if (!hasCome()) throw std::runtime_error("Waited in vain for " + what);
-}
-
-void TimedGame::RunUntil(const std::function<bool()>& isDone, double seconds) {
+void TimedGame::Run(float pace, double seconds, const std::function<bool()>& isDone) {
     Scope scope = GetRuntime().GetScope().MakeChild();
     bool isOver = false;
     scope.Spawn(SetAfter(scope, seconds, isOver));
-    while (!isOver && !isDone()) Frame();
+    GetRuntime().SetTimeScale(pace);
+    while (!isOver && !(isDone && isDone())) Frame();
+    GetRuntime().SetTimeScale(1);
 }
 
 void TimedGame::Frame() {

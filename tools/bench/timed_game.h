@@ -1,13 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <random>
 #include <vector>
 
 #include "app/application.h"
 #include "bench/library.h"
 #include "host/display/window.h"
 #include "host/system_clock.h"
-#include "pilot/screen_reader.h"
 
 namespace dogear {
 
@@ -27,17 +27,17 @@ public:
     /// Hurries through the launch and the loading screen, and stops after the story's opening frame.
     explicit TimedGame(const Library& library);
 
-    /// Game time passes that many times as fast as real time.
-    void SetPace(float pace) { GetRuntime().SetTimeScale(pace); }
-    /// In game time.
     void Wait(double seconds);
-    /// Until that scene's opening frame has run.
-    void AwaitScene(const std::string& name);
+    /// Lets game time run fast, for what is waited for rather than measured. It also waits for pictures.
+    void Skip(double seconds);
+    /// Lets it run fast until that scene's opening frame has run.
+    void SkipToScene(const std::string& name);
 
-    /// Where to tap each reachable control with that name or label.
-    [[nodiscard]] std::vector<Vec2> Find(std::string_view target);
-    /// Waits for such a control, and taps the first.
-    void Tap(const std::string& target);
+    /// Taps a reachable control with the first of these names that any has; false if there is none. Of several, such
+    /// as answers, it takes one at random, since a wrong answer may lead back to its question.
+    bool TapFirstOf(std::initializer_list<std::string_view> names);
+    /// Throws if it can't be reached.
+    void Tap(const std::string& name);
     /// Two frames: one that presses, and one that releases.
     void TouchAt(Vec2 pixel);
     /// One step of a touch, and its frame.
@@ -45,6 +45,7 @@ public:
 
     /// Those since the last call, the first time beginning with the story's opening frame.
     std::vector<FrameTime> TakeFrames() { return std::exchange(frames, {}); }
+    [[nodiscard]] const std::string& SceneName() { return GetRuntime().Scenes().OpenSceneName(); }
     [[nodiscard]] Vec2 ScreenSize() const;
     [[nodiscard]] UserData& Saved() { return application.Services().userDataService.GetUserData(); }
 
@@ -63,14 +64,13 @@ private:
     };
 
     [[nodiscard]] Runtime& GetRuntime() { return application.GetRuntime(); }
-    /// Throws if it does not come.
-    void Await(const std::string& what, const std::function<bool()>& hasCome);
-    /// For no longer than `seconds`.
-    void RunUntil(const std::function<bool()>& isDone, double seconds);
+    /// Runs frames, with game time at that multiple of real time, for `seconds` of it or until `isDone`.
+    void Run(float pace, double seconds, const std::function<bool()>& isDone = {});
     /// Sleeps as the game does until a frame is due, and runs it.
     void Frame();
 
     std::vector<FrameTime> frames;
+    std::minstd_rand random;
     std::string loggedError;
     Subscription logSubscription;
 
