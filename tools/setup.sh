@@ -3,8 +3,8 @@
 BUILD_PACKAGES=(
     g++ cmake ninja-build pkgconf librsvg2-bin fonts-vollkorn fonts-lato
     libsdl2-dev libsdl2-image-dev libfreetype-dev libharfbuzz-dev libunibreak-dev
-    nlohmann-json3-dev libyaml-dev libfmt-dev libspdlog-dev libcli11-dev
-    libgtest-dev libgmock-dev
+    nlohmann-json3-dev libyaml-cpp-dev libfmt-dev libspdlog-dev libcli11-dev
+    libgtest-dev libgmock-dev libbenchmark-dev
 )
 TEST_PACKAGES=(clang-format xvfb xauth xdotool)
 
