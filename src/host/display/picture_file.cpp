@@ -108,6 +108,7 @@ void ClearRim(Bitmap& bitmap) {
     for (int y = 0; y < height; ++y) bitmap.At(0, y) = bitmap.At(width - 1, y) = 0;
 }
 
+/// With a pixel to spare all round, which keeps a scaled or turned edge smooth. Never empty.
 PixelRect InkBounds(const Bitmap& bitmap) {
     const auto [width, height] = bitmap.size;
     int left = width;
@@ -124,7 +125,17 @@ PixelRect InkBounds(const Bitmap& bitmap) {
             bottom = y + 1;
         }
     }
-    return {left, top, right - left, bottom - top};
+    if (right == 0) return {0, 0, 1, 1};
+    left = std::max(left - 1, 0);
+    top = std::max(top - 1, 0);
+    return {left, top, std::min(right + 1, width) - left, std::min(bottom + 1, height) - top};
+}
+
+Bitmap Crop(Bitmap bitmap, const PixelRect& kept) {
+    if (kept.Size() == bitmap.size) return bitmap;
+    Bitmap cropped(kept.Size());
+    for (int y = 0; y < kept.height; ++y) std::copy_n(&bitmap.At(kept.x, kept.y + y), kept.width, &cropped.At(0, y));
+    return cropped;
 }
 
 /// Smooth sampling blends in the hue of transparent pixels too, so those along an edge take that of a neighbour.
@@ -154,7 +165,9 @@ DecodedPicture ReadPicture(const std::filesystem::path& file, const PictureShape
     picture.bitmap = Resample(*surface, cut);
     RoundCorners(picture.bitmap, cut.radius);
     if (cut.hasSoftEdge) ClearRim(picture.bitmap);
+    picture.size = cut.size;
     picture.ink = InkBounds(picture.bitmap);
+    picture.bitmap = Crop(std::move(picture.bitmap), picture.ink);
     picture.isOpaque = std::ranges::all_of(picture.bitmap.pixels, [](Pixel pixel) { return pixel >= OpacityMask; });
     if (!picture.isOpaque) BleedEdges(picture.bitmap);
     return picture;

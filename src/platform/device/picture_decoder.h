@@ -19,8 +19,9 @@ struct DecodedPicture {
     std::uint64_t id = 0;
     std::string error;  ///< Empty unless the file could not be read.
     PixelSize fileSize;
-    Bitmap bitmap;  ///< As `PictureShape::Cut` says.
-    PixelRect ink;  ///< The bitmap is transparent outside this.
+    PixelSize size;  ///< As `PictureShape::Cut` says.
+    PixelRect ink;   ///< It is transparent outside this.
+    Bitmap bitmap;   ///< Of the ink alone: the layers of a figure are mostly empty.
     bool isOpaque = false;
 };
 

@@ -23,7 +23,7 @@ PixelRect Align(PixelSize size, const PixelRect& within, Vec2 alignment) {
     return {within.x + RoundToPixel(offset.x), within.y + RoundToPixel(offset.y), size.width, size.height};
 }
 
-/// The part of the picture's texture that fills `target`.
+/// The part of the picture that fills `target`.
 PixelRect SourceOf(const Picture& picture, const PictureShape& shape, PixelSize target) {
     const PixelRect whole{0, 0, picture.size.width, picture.size.height};
     if (shape.fit == ImageFit::Fit) return whole;
@@ -34,11 +34,11 @@ PixelRect SourceOf(const Picture& picture, const PictureShape& shape, PixelSize 
     return shape.IsCroppedWhenDrawn() ? Align(FitInto(target, picture.size), whole, shape.alignment) : whole;
 }
 
-/// The layers of a figure are mostly empty, and blending nothing takes as long as blending something.
-void CropToInk(const PixelRect& ink, PixelRect& source, PixelRect& target) {
-    const PixelRect kept = PixelRect::Snap(source.ToRect().Intersection(ink.ToRect()));
-    target = {target.x + kept.x - source.x, target.y + kept.y - source.y, kept.width, kept.height};
-    source = kept;
+/// Where `part` of `source` lands when all of `source` fills `target`.
+PixelRect PartOf(const PixelRect& target, const PixelRect& source, const Rect& part) {
+    const Vec2 scale{target.ToRect().width / source.ToRect().width, target.ToRect().height / source.ToRect().height};
+    const Vec2 corner = target.ToRect().Min() + (part.Min() - source.ToRect().Min()) * scale;
+    return PixelRect::Snap({corner.x, corner.y, part.width * scale.x, part.height * scale.y});
 }
 
 /// A quad turns about its own centre; this moves it as if it had turned about that of `box`.
@@ -69,13 +69,16 @@ void Painter::DrawPicture(const Rect& rect, const Sprite& sprite, const ImageSty
     if (!picture || !isVisible) return;
 
     const PictureShape shape = shapeAt(pose.scale);
-    PixelRect target = pose.target;
-    if (style.fit == ImageFit::Fit) {
-        target = TurnedWithin(Align(shape.IdealSize(picture->fileSize), target, shape.alignment), target, pose.degrees);
-    }
-    PixelRect source = SourceOf(*picture, shape, target.Size());
-    if (pose.degrees == 0 && source.Size() == target.Size()) CropToInk(picture->ink, source, target);
-    Add(picture->texture.get(), source, target, style.tint.WithAlpha(style.tint.a * opacity), pose.degrees);
+    const PixelRect target = style.fit == ImageFit::Fit
+                                 ? Align(shape.IdealSize(picture->fileSize), pose.target, shape.alignment)
+                                 : pose.target;
+    const PixelRect source = SourceOf(*picture, shape, target.Size());
+    const Rect ink = picture->ink.ToRect();
+    const Rect inked = source.ToRect().Intersection(ink);
+    if (inked.IsEmpty()) return;
+    Add(picture->texture.get(), PixelRect::Snap({inked.x - ink.x, inked.y - ink.y, inked.width, inked.height}),
+        TurnedWithin(PartOf(target, source, inked), pose.target, pose.degrees),
+        style.tint.WithAlpha(style.tint.a * opacity), pose.degrees);
 }
 
 }  // namespace dogear

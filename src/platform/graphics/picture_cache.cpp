@@ -75,9 +75,9 @@ void PictureCache::Receive(const DecodedPicture& decoded) {
         return;
     }
     picture.fileSize = decoded.fileSize;
-    picture.size = decoded.bitmap.size;
+    picture.size = decoded.size;
     picture.ink = decoded.ink;
-    picture.texture = display.CreateTexture(picture.size, {.isSmooth = true, .isOpaque = decoded.isOpaque});
+    picture.texture = display.CreateTexture(decoded.bitmap.size, {.isSmooth = true, .isOpaque = decoded.isOpaque});
     picture.texture->Write(0, 0, decoded.bitmap);
 }
 

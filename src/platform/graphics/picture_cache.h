@@ -26,7 +26,7 @@ struct Picture {
 
     PixelSize fileSize;
     PixelSize size;
-    PixelRect ink;
+    PixelRect ink;  ///< The part of it that the texture holds.
     std::unique_ptr<ITexture> texture;
 };
 
