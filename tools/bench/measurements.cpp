@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "bench/launch.h"
+#include "bench/looped_taps.h"
 #include "bench/report.h"
 #include "bench/timed_game.h"
 #include "services/scenes/scene_names.h"
@@ -92,6 +93,15 @@ double TapSeconds(const Effort& effort, int nodes) {
         if (Progress(game).GetNodeId() != line) taps.push_back(game.TakeFrames().back().OwnSeconds());
     }
     return Percentile(taps, 0.5);
+}
+
+void PrintTaps(const std::string& what, const Effort& effort, double (*measure)(const Effort&, int nodes)) {
+    constexpr double Target = 0.25e-3;
+    const double small = measure(effort, 100);
+    Print({what + ", 100 nodes", Milliseconds(small), "under 0.25 ms", small < Target});
+    const double large = measure(effort, 10'000);
+    Print({"the same in a scene of 10,000 nodes", fmt::format("{}, {:.2f} x", Milliseconds(large), large / small),
+           "under 0.25 ms; at most 1.2 x", large < Target && large <= 1.2 * small});
 }
 
 }  // namespace
@@ -221,11 +231,8 @@ void MeasureScrolling(const Effort& effort) {
 }
 
 void MeasureTap(const Effort& effort) {
-    const double small = TapSeconds(effort, 100);
-    Print({"a tap to the next line, in a scene of 100 nodes", Milliseconds(small), "under 0.25 ms", small < 0.25e-3});
-    const double large = TapSeconds(effort, 10'000);
-    Print({"the same in a scene of 10,000 nodes", fmt::format("{}, {:.2f} x", Milliseconds(large), large / small),
-           "under 0.25 ms; at most 1.2 x", large < 0.25e-3 && large <= 1.2 * small});
+    PrintTaps("a tap to the next line, in a tight loop", effort, LoopedTapSeconds);
+    PrintTaps("a tap's whole frame, after a sleep", effort, TapSeconds);
 }
 
 }  // namespace dogear

@@ -13,7 +13,8 @@ struct Effort {
                 .lines = 1,
                 .lineSeconds = 0.2,
                 .flings = 1,
-                .taps = 2};
+                .taps = 2,
+                .loopedTaps = 2};
     }
 
     int launches = 41;
@@ -24,6 +25,7 @@ struct Effort {
     double lineSeconds = 3;
     int flings = 16;
     int taps = 61;
+    int loopedTaps = 90;  ///< Fewer than the smallest scene has lines.
 };
 
 // Each prints its rows of the table.
