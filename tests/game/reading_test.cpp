@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "support/game.h"
 
 namespace dogear {
@@ -22,8 +24,8 @@ TEST(Reading, ATapFirstCompletesTheTypingAndOnlyThenGoesOn) {
     const std::string sentence = "The fog came in before the ferry did, and it stayed all night.";
     for (const std::string speaker : {"Context", "Dialog, characterData: mara", "PlayerDialog"}) {
         SCOPED_TRACE(speaker);
-        Game game{
-            Story({Line("First"), "{id: long, type: " + speaker + ", message: '" + sentence + "'}", Line("Last")})};
+        Game game{Story(
+            {Line("First"), fmt::format("{{id: long, type: {}, message: '{}'}}", speaker, sentence), Line("Last")})};
         ASSERT_TRUE(game.TryTap("continueButton"));
         ASSERT_TRUE(game.TryTap("continueButton"));  // While the line is still coming in.
         game.Wait(0.7);
