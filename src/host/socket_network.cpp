@@ -32,7 +32,12 @@ Addresses Resolve(const std::string& host, std::uint16_t port) {
 Addresses ResolveInTime(const std::string& host, std::uint16_t port, std::chrono::milliseconds timeout) {
     std::packaged_task lookUp(Resolve);
     std::future<Addresses> addresses = lookUp.get_future();
-    std::thread(std::move(lookUp), host, port).detach();
+    try {
+        std::thread(std::move(lookUp), host, port).detach();
+    } catch (const std::system_error& failure) {
+        // With no thread to spare there is no look-up, and so no answer; that is no reason to end the game.
+        throw NetworkError(failure.what());
+    }
     if (addresses.wait_for(timeout) != std::future_status::ready) throw NetworkError("No address in time");
     return addresses.get();
 }
