@@ -26,10 +26,6 @@ public:
     /// Null, with a warning, if there is no such node.
     [[nodiscard]] BaseNode* GetNode(const std::string& nodeId) const;
 
-    // For authoring tools. Saved games lose their place when ids change.
-    void GenerateNodeIds();
-    void ClearNodeIds();
-
 private:
     void FillNodesMap();
 
