@@ -18,6 +18,16 @@ void TapWithFingers(Game& game, int count) {
     }
 }
 
+/// All the fingers of a hand land in one frame, and lift in the next.
+void LandAtOnce(Game& game, int count) {
+    for (const TouchPhase phase : {TouchPhase::Began, TouchPhase::Cancelled}) {
+        for (int finger = 0; finger < count; ++finger) {
+            game.GetRuntime().GetInput().PushTouch({finger, phase, {400, 300}});
+        }
+        game.Wait(0.02);
+    }
+}
+
 void Apply(Game& game, const std::string& story, const std::string& chapter, const std::string& scene) {
     for (const auto& [field, text] : {std::pair("storyId", story), {"chapterId", chapter}, {"sceneId", scene}}) {
         game.Tap(field);
@@ -40,6 +50,14 @@ TEST(DeveloperOverlay, FourFingersOrF12ToggleItInADeveloperBuildOnly) {
     EXPECT_TRUE(game.CanTap("Apply"));
     game.Press(Key::DeveloperOverlay);
     EXPECT_FALSE(game.CanTap("Apply"));
+}
+
+TEST(DeveloperOverlay, AHandIsCountedOnceAllOfItHasLanded) {
+    Game game{TwoChapters(true)};
+    LandAtOnce(game, 5);
+    EXPECT_FALSE(game.CanTap("Apply"));
+    LandAtOnce(game, 4);
+    EXPECT_TRUE(game.CanTap("Apply"));
 }
 
 TEST(DeveloperOverlay, MovesTheSavedPlaceOrSaysWhyNot) {

@@ -30,7 +30,16 @@ void DebugGui::ToggleActive() {
 }
 
 void DebugGui::ProcessFingerTouches(int fingersDown) {
-    if (fingersDown == 4) ToggleActive();
+    // A fifth finger that lands in the same frame makes it another gesture.
+    fingersLanded = fingersDown;
+    if (fingersDown == 4 && !isJudgingHand) GetScope().Spawn(JudgeHand());
+}
+
+Task DebugGui::JudgeHand() {
+    isJudgingHand = true;
+    co_await GetScope().Delay(0, {}, TimeBase::Unscaled);
+    isJudgingHand = false;
+    if (fingersLanded == 4) ToggleActive();
 }
 
 void DebugGui::SetShown(bool value) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/core/log.h"
+#include "platform/core/task.h"
 #include "platform/ui/input_field.h"
 
 namespace dogear {
@@ -38,6 +39,8 @@ private:
     static std::string ConsoleLine(LogLevel level, const std::string& text);
 
     void ProcessFingerTouches(int fingersDown);
+    /// Once this frame's touches are all in: a hand of exactly four.
+    Task JudgeHand();
     void SetShown(bool value);
     void SetConsoleActive(bool isOn);
     void AppleStorySettings();
@@ -48,6 +51,8 @@ private:
     UserDataService& userDataService;
     const GalleryContentData& galleryContentData;
     bool isShown = false;
+    int fingersLanded = 0;  ///< How many were down at this frame's latest touch.
+    bool isJudgingHand = false;
     std::deque<std::string> lines;
     Subscription logSubscription;
 };
