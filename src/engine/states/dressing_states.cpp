@@ -87,7 +87,7 @@ Task WardrobeState::OnEnter(CancellationToken ct) {
     dressingItemsContainer.Set(
         DressingDataParser::Parse({}, inventoryService.GetHairs(), inventoryService.GetClothes()));
     selector.Setup(DressingType::Free);
-    views.GetGameView().SetVisibleContinueButton(false);
+    // The cover takes the tap hint away with the rest. Hiding it here would keep it away from a waiting line after.
     views.GetGameView().SetDebugActive(false);
     views.GetStoryLayer().Cover();
 

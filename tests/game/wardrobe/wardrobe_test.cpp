@@ -53,6 +53,18 @@ TEST(Wardrobe, HerWaitingLineComesBackInTheNewLook) {
     EXPECT_EQ(game.Diamonds(), 45);
 }
 
+TEST(Wardrobe, AWaitingLineStillHintsAtATapAfterIt) {
+    Game game{Story({Gift, WardrobeOn, Says("Hello"), Says("Again")})};
+    game.Wait(10);
+    ASSERT_TRUE(game.Shows("Tap to continue"));
+    game.TapInTopBar("wardrobeButton");
+    EXPECT_FALSE(game.Shows("Tap to continue"));
+    TapAll(game, {"ChooseButton", "confirmButton"});
+    game.Wait(10);
+    EXPECT_TRUE(game.Shows("Hello"));
+    EXPECT_TRUE(game.Shows("Tap to continue"));
+}
+
 TEST(Wardrobe, WhatIsPreviewedIsWhatIsSaved) {
     const std::pair<std::string, std::string> cases[] = {
         {"hairsData: [curls], clothesData: [jumper]", "olive jumper curls-ink"},
