@@ -65,6 +65,20 @@ TEST(Wardrobe, AWaitingLineStillHintsAtATapAfterIt) {
     EXPECT_TRUE(game.Shows("Tap to continue"));
 }
 
+TEST(Wardrobe, ItChangesHerUsualOutfitWhichShowsOnceTheStoryTakesOffTheChosenOne) {
+    Game game{Story({Gift, WardrobeOn, "{id: dress, type: Dressing, clothesData: [jumper]}", Says("Chosen"),
+                     "{id: undress, type: ResetTempLook}", Says("Usual")})};
+    game.Tap("ChooseButton");
+    game.TapInTopBar("wardrobeButton");
+    TapAll(game, {"clothesItem", "previousButton", "ChooseButton", "confirmButton"});
+    EXPECT_TRUE(game.Shows("Chosen"));
+    EXPECT_EQ(SeenLook(game), "olive jumper bob-ink");
+    EXPECT_EQ(game.Progress().GetGameProgressData().GetDefaultLook().GetClothesId(), "raincoat");
+
+    game.Continue();
+    EXPECT_EQ(SeenLook(game), "olive raincoat bob-ink");
+}
+
 TEST(Wardrobe, WhatIsPreviewedIsWhatIsSaved) {
     const std::pair<std::string, std::string> cases[] = {
         {"hairsData: [curls], clothesData: [jumper]", "olive jumper curls-ink"},
