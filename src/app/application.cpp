@@ -6,9 +6,11 @@
 
 namespace dogear {
 
-Installation::Installation(const Options& options)
+Installation::Installation(const Options& options) : Installation(options, LoadContent(options.contentFolder)) {}
+
+Installation::Installation(const Options& options, Content content)
     : options(options),
-      content(LoadContent(options.contentFolder)),
+      content(std::move(content)),
       dataFolder(options.dataFolder.empty() ? DataFolder::DefaultPath() : options.dataFolder),
       preferences(dataFolder.PreferencesPath()) {}
 

@@ -11,6 +11,8 @@ namespace dogear {
 /// What the game reads from the disk before it shows anything. Throws, with words for the player, if it can't start.
 struct Installation {
     explicit Installation(const Options& options);
+    /// With content that was read beforehand, from the same options.
+    Installation(const Options& options, Content content);
 
     Options options;
     Content content;  ///< First: content that can't be used stops the start before the saved game is touched.

@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 
+#include <future>
 #include <iostream>
 
 #include "app/application.h"
@@ -16,14 +17,26 @@ int Check(const Options& options) {
     return mistakes.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
+/// A window takes tens of milliseconds to open, mostly waiting for the display: time enough to read a large
+/// catalogue beside it. A small one is read at once, since a second thread slows the window's opening by more than
+/// reading it takes. Reading touches nothing but the content's files, and what it throws reaches the caller through
+/// get().
+std::future<Content> ReadContent(const std::filesystem::path& folder) {
+    constexpr std::uintmax_t LargeCatalogue = 64 * 1024;
+    std::error_code unknownSize;
+    const bool isLarge = std::filesystem::file_size(folder / "catalogue.yaml", unknownSize) >= LargeCatalogue;
+    return std::async(isLarge ? std::launch::async : std::launch::deferred, LoadContent, folder);
+}
+
 int Play(const Options& options) {
     const Subscription console = PrintLogToConsole();
-    Installation installation(options);
+    std::future<Content> content = ReadContent(options.contentFolder);
     Window window({.title = "Dogear",
                    .size = options.size,
                    .topInset = options.topInset,
                    .bottomInset = options.bottomInset,
                    .iconFile = options.assetsFolder / "launch/icon_logo_large.png"});
+    Installation installation(options, content.get());
     const SystemClock clock;
     Application application(installation, clock, window, window, Desktop::Real());
     application.Start();
