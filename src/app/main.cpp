@@ -24,7 +24,8 @@ int Check(const Options& options) {
 std::future<Content> ReadContent(const std::filesystem::path& folder) {
     constexpr std::uintmax_t LargeCatalogue = 64 * 1024;
     std::error_code unknownSize;
-    const bool isLarge = std::filesystem::file_size(folder / "catalogue.yaml", unknownSize) >= LargeCatalogue;
+    const std::uintmax_t size = std::filesystem::file_size(folder / "catalogue.yaml", unknownSize);
+    const bool isLarge = !unknownSize && size >= LargeCatalogue;
     return std::async(isLarge ? std::launch::async : std::launch::deferred, LoadContent, folder);
 }
 
