@@ -19,6 +19,7 @@ private:
     void Draw(const Quad& quad);
 
     SdlHandle<SDL_Renderer> renderer;
+    bool isSoftware = false;  ///< Without a graphics processor.
 };
 
 }  // namespace dogear
