@@ -22,7 +22,7 @@ int Check(const Options& options) {
 /// reading it takes. Reading touches nothing but the content's files, and what it throws reaches the caller through
 /// get().
 std::future<Content> ReadContent(const std::filesystem::path& folder) {
-    constexpr std::uintmax_t LargeCatalogue = 64 * 1024;
+    constexpr std::uintmax_t LargeCatalogue = 64 * std::uintmax_t{1024};
     std::error_code unknownSize;
     const std::uintmax_t size = std::filesystem::file_size(folder / "catalogue.yaml", unknownSize);
     const bool isLarge = !unknownSize && size >= LargeCatalogue;

@@ -80,7 +80,8 @@ bool DrawBands(SDL_Renderer* renderer, const Quad& quad, const Texture& texture)
     const std::uint8_t tint[4]{ToByte(quad.color.r), ToByte(quad.color.g), ToByte(quad.color.b), ToByte(quad.color.a)};
     const auto colorAt = [&](int position) {
         // The nearest source pixel to the centre of this one.
-        const auto along = (2 * std::int64_t{position - targetStart} + 1) * sourceLength / (2 * targetLength);
+        const auto along =
+            (2 * std::int64_t{position - targetStart} + 1) * sourceLength / (2 * std::int64_t{targetLength});
         const int index = sourceStart + static_cast<int>(along);
         const Pixel pixel = isColumn
                                 ? texture.kept.pixels[static_cast<size_t>(index) * texture.kept.size.width + source.x]

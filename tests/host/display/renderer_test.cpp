@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <cstdlib>
 
 namespace dogear {
@@ -43,8 +44,9 @@ std::uint32_t Blend(std::uint32_t under, Pixel over) {
     const float alpha = static_cast<float>(Channel(over, 24)) / 255;
     std::uint32_t mixed = 0;
     for (const unsigned shift : {16U, 8U, 0U}) {
-        const float channel = static_cast<float>(Channel(over, shift)) * alpha + Channel(under, shift) * (1 - alpha);
-        mixed |= static_cast<std::uint32_t>(channel + 0.5f) << shift;
+        const float channel =
+            static_cast<float>(Channel(over, shift)) * alpha + static_cast<float>(Channel(under, shift)) * (1 - alpha);
+        mixed |= static_cast<std::uint32_t>(std::lround(channel)) << shift;
     }
     return mixed;
 }
