@@ -48,7 +48,9 @@ private:
 class LoadingScene final : public Scene {
 public:
     explicit LoadingScene(ProjectServices& project)
-        : Scene(project.runtime), routineHelper(GetScope()), gameLoader(project.sceneRouter, routineHelper) {
+        : Scene(project.runtime),
+          routineHelper(GetScope()),
+          gameLoader(project.sceneRouter, routineHelper, project.storiesContainer) {
         GetCanvas().Add<LoadingScreen>(gameLoader, project.userDataService, project.galleryContentData);
     }
 

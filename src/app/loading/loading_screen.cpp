@@ -27,7 +27,7 @@ void LoadingScreen::OnFirstFrame() {
     }
     ui.posterImage.SetSprite(story->PosterLarge());
     ui.titleIconImage.SetSprite(story->TitleIcon());
-    gameLoader.StartLoading(FillTime, HoldTime, [this](float progress) { DisplayProgress(progress); });
+    gameLoader.StartLoading(storyId, FillTime, HoldTime, [this](float progress) { DisplayProgress(progress); });
 }
 
 void LoadingScreen::DisplayProgress(float progress) {
