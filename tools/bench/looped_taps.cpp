@@ -37,6 +37,7 @@ double LoopedTapSeconds(const Effort& effort, int nodes) {
     const int firstLevel = progress.GetLevelNumber();
 
     MeanTime mean;
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): the library keeps what it registers, until cleared.
     benchmark::RegisterBenchmark("tap", TapThroughLines, &pilot)
         ->Iterations(effort.loopedTaps)
         ->Unit(benchmark::kSecond);
