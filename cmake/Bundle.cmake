@@ -37,8 +37,10 @@ function(_dogear_draw drawing picture)
     set(outputs ${outputs} "${picture}" PARENT_SCOPE)
 endfunction()
 
-# Adds TARGET, which builds the folder DESTINATION from the folder SOURCE.
+# Adds TARGET, which builds the folder DESTINATION from the folder SOURCE; with INSTALL FOLDER, `cmake --install` copies
+# what it built into FOLDER under the prefix.
 function(dogear_bundle target source destination)
+    cmake_parse_arguments(PARSE_ARGV 3 bundle "" "INSTALL" "")
     set(outputs "")
 
     file(GLOB_RECURSE texts CONFIGURE_DEPENDS RELATIVE "${source}" "${source}/*.yaml")
@@ -72,4 +74,11 @@ function(dogear_bundle target source destination)
     endforeach()
 
     add_custom_target(${target} ALL DEPENDS ${outputs})
+    if(bundle_INSTALL)
+        foreach(output IN LISTS outputs)
+            cmake_path(RELATIVE_PATH output BASE_DIRECTORY "${destination}" OUTPUT_VARIABLE inside)
+            cmake_path(GET inside PARENT_PATH folder)
+            install(FILES "${output}" DESTINATION "${bundle_INSTALL}/${folder}")
+        endforeach()
+    endif()
 endfunction()

@@ -4,8 +4,12 @@
 
 namespace dogear {
 
-std::filesystem::path ProgramFolder() {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path();
+std::filesystem::path BundleFolder() {
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    std::filesystem::path installed = program.parent_path() / "share/dogear";
+    // By its assets, as a share/dogear that holds only a saved game (by default ~/.local/share/dogear) is none.
+    std::error_code unreadable;
+    return std::filesystem::is_directory(installed / "assets", unreadable) ? installed : program;
 }
 
 void Options::AddTo(CLI::App& commandLine) {

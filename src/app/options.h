@@ -12,16 +12,17 @@ class App;
 
 namespace dogear {
 
-/// Where the running program lies. The bundled stories and the game's assets are beside it.
-[[nodiscard]] std::filesystem::path ProgramFolder();
+/// Where the bundled stories and the game's assets lie: in share/dogear beside the bin folder of an installed program,
+/// or else beside the program itself, as in the build folder.
+[[nodiscard]] std::filesystem::path BundleFolder();
 
 /// What the game and the tools that run it can be told on the command line.
 struct Options {
     /// The command line will write into this object.
     void AddTo(CLI::App& commandLine);
 
-    std::filesystem::path assetsFolder = ProgramFolder() / "assets";
-    std::filesystem::path contentFolder = ProgramFolder() / "content";
+    std::filesystem::path assetsFolder = BundleFolder() / "assets";
+    std::filesystem::path contentFolder = BundleFolder() / "content";
     std::filesystem::path dataFolder;  ///< Empty for the program's default.
     PlatformIdentity platform = PlatformIdentity::Android;
     std::optional<PixelSize> size;
