@@ -65,6 +65,7 @@ void InteractiveNode::SetNextNode(const InteractiveData& interactiveData) {
 
 std::vector<const BaseNode*> InteractiveNode::PossibleNextNodes() const {
     std::vector<const BaseNode*> branches;
+    branches.reserve(interactiveChoices.size());
     for (int index = 0; index < std::ssize(interactiveChoices); ++index) branches.push_back(NodeOn(AnswerPort(index)));
     return branches;
 }
