@@ -162,8 +162,9 @@ private:
 
     void ReportCoversLeftOn() {
         CoversLeftOn covers;
-        for (auto& [chapterId, places] : placesOfSoundChapters)
+        for (auto& [chapterId, places] : placesOfSoundChapters) {
             covers.AddChapter(std::move(places), OpeningAfter(chapterId));
+        }
         covers.Report(mistakes);
     }
 
