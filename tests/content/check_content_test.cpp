@@ -89,21 +89,52 @@ TEST(CheckContent, EachSlipGetsOneLineAndCostsNoMoreThanItMust) {
         {QuayFile, "id: greet", "id: fog", 4, "duplicate node id 'fog'", Nothing},
         {QuayFile, "characterData: mara", "characterData: \"ma\\nra\"", 4, "no character 'ma ra'", TheStory},
         {QuayFile, "Data: mara", "Data: mara, emotion: Sad", 4, "'Mara' has no picture for the emotion Sad", Nothing},
+        {QuayFile, "Data: mara", "Data: mara, emotion: Glum", 4,
+         "unknown emotion 'Glum'; it can be Neutral, Smile, Sad, Amazed, Angry, Incognito", TheStory},
+        {QuayFile, "Data: mara", "Data: mara, emotion: None", 4, "'None' is no emotion that a line can show", Nothing},
         {QuayFile, ", customNameData: player", "", 4, "'customNameData' is missing", Nothing},
+        {QuayFile, "emotion: Neutral", "output: dres", 8,
+         "'output' has no effect on Interactive nodes; each answer has an 'output' of its own", Nothing},
+        {QuayFile, "emotion: Neutral", "message: Never shown", 8,
+         "'message' has no effect on Interactive nodes; her bubble reads '...'; a PlayerDialog before it", Nothing},
+        {QuayFile, "emotion: Neutral", "needUseCustomName: true", 8,
+         "'needUseCustomName' has no effect on Interactive nodes; a Dialog or PlayerDialog before it", Nothing},
+        {QuayFile, "emotion: Neutral", "customNameData: marra", 8, "'customNameData' has no effect on Interactive",
+         Nothing},
+        {QuayFile, "emotion: Neutral", "characterData: marra", 8,
+         "'characterData' has no effect on Interactive nodes; the player character always answers", Nothing},
         {QuayFile, "output: dress", "output: dres", 9, "no node 'dres'", TheStory},
         {QuayFile, "{output: null}", "{}, {}, {}, {}", 9, "6 answers, but the list has only 5 rows", Nothing},
         {QuayFile, "isThought: true", "emotion: Sad", 10, "race 'fair' has no picture", Nothing},
         {QuayFile, "isThought: true", "isThought: perhaps", 10, "true or false", TheStory},
+        {QuayFile, "isThought: true", "isThought: true, characterData: marra", 10,
+         "'characterData' has no effect on PlayerDialog nodes; the player character always speaks it, and a Dialog",
+         Nothing},
         {QuayFile, "output: leave", "output: start", 10, "never played", Nothing},
         {QuayFile, "[gown]", "[], includePlayerClothes: false", 11, "no clothes to choose", TheStory},
         {QuayFile, "0.5", "nan", 12, "'delay' must be a number of seconds", TheStory},
         {QuayFile, "0.5", "1e30", 12, "'delay' must be a number of seconds", TheStory},
         {QuayFile, "0.5", "0, output: pause", 12, "loop of nodes none of which waits", TheStory},
+        {QuayFile, "type: Delay, delay: 0.5", "type: ChangeBackground, backgroundData: quay, appearingType: FadeOut",
+         12, "the node 'inside' (stories/ferry/one/cabin.yaml:3) waits for the reader", Nothing},
+        {QuayFile, "start, type: Initial}",
+         "start, type: Initial}\n  - {id: dark, type: ChangeBackground, "
+         "backgroundData: quay, appearingType: FadeOut, output: dress}",
+         3, "the node 'inside' (stories/ferry/one/cabin.yaml:3) waits for the reader", Nothing},
         {QuayFile, "Graph: cabin", "Graph: deck", 13, "no scene 'deck' in this chapter", TheStory},
+        {QuayFile, "Graph: cabin", "Graph: cabin, output: pase", 13,
+         "'output' has no effect on NextScene nodes; play goes on where 'nextSceneGraph' begins", Nothing},
         {CabinFile, "Context", "Interactive", 3, "no answers", TheStory},
         {CabinFile, "Context", "MoveCamera, endPosition: 2", 3, "from 0 to 1", Nothing},
         {CabinFile, "Context", "ShowFullScreenImage, bgColor: red", 3, "#RRGGBB", TheStory},
         {CabinFile, "Context", "NextScene, nextSceneGraph: cabin", 3, "none of which waits", TheStory},
+        {CabinFile, "  - {id: inside",
+         "  - {id: dark, type: ChangeBackground, backgroundData: quay, appearingType: FadeOut}\n"
+         "  - {id: pan, type: MoveCamera}\n  - {id: inside",
+         3, "the node 'inside' (stories/ferry/one/cabin.yaml:5) waits for the reader under it", Nothing},
+        {CabinFile, "type: Context", "type: Context, message: \"Caf\xE9\"", 3, "this line is not UTF-8", Nothing},
+        {CatalogueFile, "Drama]", "Drama] # na\xEFve", 4, "this line is not UTF-8 text", Nothing},
+        {StoryFile, "The harbour", "The harbour\xF0\x9F", 12, "this line is not UTF-8 text", Nothing},
     };
     for (const Slip& slip : slips) {
         SCOPED_TRACE(slip.file + ": " + slip.to);
@@ -115,6 +146,35 @@ TEST(CheckContent, EachSlipGetsOneLineAndCostsNoMoreThanItMust) {
         EXPECT_THAT(lines, ElementsAre(AllOf(StartsWith(place), HasSubstr(slip.words))));
         EXPECT_EQ(CostOf(folder, lines), slip.costs);
     }
+}
+
+constexpr auto LeftDark = "  - {id: dark, type: ChangeBackground, backgroundData: quay, appearingType: FadeOut}\n";
+
+TEST(CheckContent, ACoverIsSoundWhereSomethingRevealsTheScreenBeforePlayWaits) {
+    for (const char* after : {
+             "  - {id: lit, type: ChangeBackground, backgroundData: quay, appearingType: FadeIn}\n",
+             "  - {id: lit, type: ChangeBackground, backgroundData: quay, fadeOutTime: 0, fadeInTime: 0}\n",
+             "  - {id: card, type: Presentation}\n",
+             // The wardrobe opens over the cover.
+             "  - {id: dress, type: Dressing}\n  - {id: gift, type: AddToInventory}\n"
+             "  - {id: lit, type: ChangeBackground, backgroundData: quay}\n",
+         }) {
+        const FerryFolder folder;
+        folder.Replace(CabinFile, "  - {id: inside", std::string(LeftDark) + after + "  - {id: inside");
+        EXPECT_THAT(CheckContent(folder.Path()), IsEmpty()) << after;
+    }
+}
+
+TEST(CheckContent, ACoverLeftOnAtAChaptersEndDarkensTheNextChapterOnlyIfThatFollowsAtOnce) {
+    const FerryFolder folder;
+    folder.Write(CabinFile, folder.Read(CabinFile) + LeftDark);
+    // The next chapter costs a key, so the lobby comes between, and the story is entered again uncovered.
+    EXPECT_THAT(CheckContent(folder.Path()), IsEmpty());
+
+    folder.Replace(CatalogueFile, "priceKeys: 1", "priceKeys: 0");
+    EXPECT_THAT(CheckContent(folder.Path()),
+                ElementsAre(AllOf(StartsWith("stories/ferry/one/cabin.yaml:4: this FadeOut leaves the screen dark"),
+                                  HasSubstr("'aboard' (stories/ferry/two/deck.yaml:1) waits for the reader"))));
 }
 
 TEST(CheckContent, GoesOnAfterAMistakeAndSeesStoriesThatAreNotListed) {

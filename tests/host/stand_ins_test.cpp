@@ -92,6 +92,25 @@ TEST(NotificationsStandIn, StartsOnABrokenScheduleAndShowsNothingWithoutPermissi
     EXPECT_THAT(run.Scheduled(), IsEmpty());
 }
 
+TEST(NotificationsStandIn, SaysWhatIsWrongWithASchedule) {
+    const std::pair<const char*, const char*> schedules[] = {
+        {R"([{"id": 1, "title": "", "body": "", "at": "soon"}])", R"('at' is not a date and time: "soon")"},
+        {R"([{"id": 1, "title": "", "body": ""}])", R"(an entry has no 'at': {"id":1,"title":"","body":""})"},
+        {R"([{"id": 4294967296, "title": "", "body": "", "at": "2030-01-31T12:00:00Z"}])",
+         "'id' is not a whole number: 4294967296"},
+        {R"([{"id": 1, "title": 7, "body": "", "at": "2030-01-31T12:00:00Z"}])", "'title' is not a text: 7"},
+        {R"([7])", "an entry has no 'id': 7"},
+    };
+    for (const auto& [schedule, wrong] : schedules) {
+        Phone phone;
+        phone.dataFolder.Write("notifications.json", schedule);
+        const CapturedLog log;
+        const NotifyingRun run(phone);
+        EXPECT_THAT(log.warnings, ElementsAre(EndsWith(std::string("The schedule is unreadable: ") + wrong)));
+        EXPECT_THAT(run.Scheduled(), IsEmpty());
+    }
+}
+
 TEST(MediationStandIn, TheAdvertTakesAllTouchesUntilItIsClosedAndThenLetsTheLoopRest) {
     Phone phone;
     PhoneRun run(phone);

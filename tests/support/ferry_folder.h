@@ -63,7 +63,7 @@ chapters:
      needUseCustomName: true, customNameData: player}
   - id: fork
     type: Interactive
-    message: Never shown
+    emotion: Neutral
     interactiveChoices: [{message: Stay}, {message: Follow, premiumCost: 10, output: dress}, {output: null}]
   - {id: stay, type: PlayerDialog, isThought: true, message: "{CustomName}", output: leave}
   - {id: dress, type: Dressing, clothesData: [gown], paidOutput: leave}

@@ -23,6 +23,8 @@ public:
 
     /// Null ends the chapter.
     [[nodiscard]] virtual BaseNode* GetNextNode() const { return NodeOn(OutputPort); }
+    /// Where play may go from here, whatever the reader chooses; a null among them ends the chapter.
+    [[nodiscard]] virtual std::vector<const BaseNode*> PossibleNextNodes() const { return {GetNextNode()}; }
 
     /// Of several connections on one port the first counts.
     void Connect(std::string_view port, BaseNode& node) { connections.push_back({std::string(port), &node}); }

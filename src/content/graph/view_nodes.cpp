@@ -63,6 +63,13 @@ void InteractiveNode::SetNextNode(const InteractiveData& interactiveData) {
     output = NodeOn(AnswerPort(GetIndexOfInteractiveData(interactiveData)));
 }
 
+std::vector<const BaseNode*> InteractiveNode::PossibleNextNodes() const {
+    std::vector<const BaseNode*> branches;
+    branches.reserve(interactiveChoices.size());
+    for (int index = 0; index < std::ssize(interactiveChoices); ++index) branches.push_back(NodeOn(AnswerPort(index)));
+    return branches;
+}
+
 void InteractiveNode::SetupView(Element& view, bool needChangeEmotion) const {
     PlayerDialogNode::SetupView(view, needChangeEmotion);
     auto* playerView = dynamic_cast<IPlayerDialogView*>(&view);

@@ -95,6 +95,8 @@ public:
     void SetNextNode(const InteractiveData& interactiveData);
     /// The branch chosen last; null before a choice.
     [[nodiscard]] BaseNode* GetNextNode() const override { return output; }
+    /// Those of the answers.
+    [[nodiscard]] std::vector<const BaseNode*> PossibleNextNodes() const override;
 
     using PlayerDialogNode::SetupView;
     void SetupView(Element& view, bool needChangeEmotion) const override;

@@ -29,8 +29,16 @@ public:
     void SetNextNode(bool isPaidClothes) { output = NodeOn(isPaidClothes ? PaidOutputPort : FreeOutputPort); }
     /// The branch chosen last or, if that is unconnected, the node on "output".
     [[nodiscard]] BaseNode* GetNextNode() const override { return output ? output : BaseNode::GetNextNode(); }
+    [[nodiscard]] std::vector<const BaseNode*> PossibleNextNodes() const override {
+        return {BranchOr(PaidOutputPort), BranchOr(FreeOutputPort)};
+    }
 
 private:
+    [[nodiscard]] const BaseNode* BranchOr(std::string_view port) const {
+        const BaseNode* branch = NodeOn(port);
+        return branch ? branch : BaseNode::GetNextNode();
+    }
+
     Fields fields;
     BaseNode* output = nullptr;
 };

@@ -1,8 +1,6 @@
 #include "content/loading/node_reader.h"
 
-#include <fmt/core.h>
-
-#include <tuple>
+#include <fmt/format.h>
 
 #include "content/graph/flow_nodes.h"
 #include "content/graph/stage_nodes.h"
@@ -13,18 +11,22 @@ namespace dogear {
 namespace {
 
 template <class Node, class... Args>
-NodeDraft Waiting(Args&&... args) {
+NodeDraft Make(Args&&... args) {
     return {.node = std::make_unique<Node>(std::forward<Args>(args)...)};
 }
 
-template <class Node, class... Args>
-NodeDraft Instant(Args&&... args) {
-    return {.node = std::make_unique<Node>(std::forward<Args>(args)...), .waits = false};
+/// A key that a writer may expect to work, but that this type of node has no use for. The game ignores it, and
+/// never looks up what it names.
+void NoEffect(YamlMap& fields, std::string_view key, std::string_view type, std::string_view instead) {
+    const YamlValue value = fields[key];
+    if (!value.IsLeftOut()) value.Warn(fmt::format("'{}' has no effect on {} nodes; {}", key, type, instead));
 }
 
 // Lines.
 
 void CheckEmotion(const YamlValue& where, EmotionType emotion, const CharacterData& speaker, const StoryNames& story) {
+    // No one has a picture for it, and reading it has said so.
+    if (emotion == EmotionType::None) return;
     const auto warn = [&](const std::string& who) {
         where.Warn(fmt::format("{} has no picture for the emotion {}", who, NameOf(emotion)));
     };
@@ -40,12 +42,22 @@ void CheckEmotion(const YamlValue& where, EmotionType emotion, const CharacterDa
     }
 }
 
+/// `None` is how a saved game writes "no emotion yet": a writer has no picture to give for it.
+EmotionType ReadEmotion(const YamlValue& value) {
+    const EmotionType emotion = value.Enumerator(EmotionType::Neutral, {EmotionType::None});
+    if (emotion == EmotionType::None) {
+        value.Warn(fmt::format("'None' is no emotion that a line can show; it can be {}",
+                               fmt::join(YamlValue::NamesOf({EmotionType::None}), ", ")));
+    }
+    return emotion;
+}
+
 DialogNode::Fields ReadLine(YamlMap& fields, CharacterData* speaker, const StoryNames& story) {
     const YamlValue emotion = fields["emotion"];
     const YamlValue customName = fields["customNameData"];
     DialogNode::Fields line{
         .characterData = speaker,
-        .emotion = emotion.Enumerator(EmotionType::Neutral),
+        .emotion = ReadEmotion(emotion),
         .message = fields["message"].Text(),
         .needUseCustomName = fields["needUseCustomName"].Flag(),
         .customNameData = story.characters.Optional(customName),
@@ -58,13 +70,13 @@ DialogNode::Fields ReadLine(YamlMap& fields, CharacterData* speaker, const Story
 }
 
 DialogNode::Fields ReadPlayerLine(YamlMap& fields, const StoryNames& story) {
-    // Whoever is named, it is the player who speaks.
-    std::ignore = story.characters.Optional(fields["characterData"]);
+    NoEffect(fields, "characterData", "PlayerDialog",
+             "the player character always speaks it, and a Dialog gives a line to another character");
     return ReadLine(fields, story.player, story);
 }
 
 NodeDraft ReadContext(YamlMap& fields, const NodeNames& names) {
-    return Waiting<ContextNode>(ContextNode::Fields{
+    return Make<ContextNode>(ContextNode::Fields{
         .narratorData = names.story.narrators.Optional(fields["narratorData"]),
         .contextType = fields["contextType"].Enumerator(ContextType::Default),
         .message = fields["message"].Text(),
@@ -72,14 +84,29 @@ NodeDraft ReadContext(YamlMap& fields, const NodeNames& names) {
 }
 
 NodeDraft ReadDialog(YamlMap& fields, const NodeNames& names) {
-    return Waiting<DialogNode>(ReadLine(fields, names.story.characters.Required(fields["characterData"]), names.story));
+    return Make<DialogNode>(ReadLine(fields, names.story.characters.Required(fields["characterData"]), names.story));
 }
 
 NodeDraft ReadPlayerDialog(YamlMap& fields, const NodeNames& names) {
-    return Waiting<PlayerDialogNode>(ReadPlayerLine(fields, names.story), fields["isThought"].Flag());
+    return Make<PlayerDialogNode>(ReadPlayerLine(fields, names.story), fields["isThought"].Flag());
+}
+
+/// The player's bubble over a choice: it has her face, but no words of its own.
+DialogNode::Fields ReadChoiceLine(YamlMap& fields, const StoryNames& story) {
+    constexpr std::string_view Type = "Interactive";
+    NoEffect(fields, "characterData", Type, "the player character always answers");
+    NoEffect(fields, "message", Type, "her bubble reads '...'; a PlayerDialog before it can ask the question");
+    for (const std::string_view key : {"needUseCustomName", "customNameData"}) {
+        NoEffect(fields, key, Type, "a Dialog or PlayerDialog before it can say the name");
+    }
+    const YamlValue emotion = fields["emotion"];
+    DialogNode::Fields line{.characterData = story.player, .emotion = ReadEmotion(emotion)};
+    if (story.player) CheckEmotion(emotion, line.emotion, *story.player, story);
+    return line;
 }
 
 NodeDraft ReadInteractive(YamlMap& fields, const NodeNames& names) {
+    NoEffect(fields, BaseNode::OutputPort, "Interactive", "each answer has an 'output' of its own");
     NodeDraft draft{.usesOutput = false};
     const YamlValue list = fields["interactiveChoices"];
     auto answers = list.List([&ports = draft.ports](const YamlValue& item) {
@@ -92,7 +119,7 @@ NodeDraft ReadInteractive(YamlMap& fields, const NodeNames& names) {
         list.Warn(fmt::format("the choice has {} answers, but the list has only {} rows", answers.size(),
                               IInteractiveView::NumberOfRows));
     }
-    draft.node = std::make_unique<InteractiveNode>(ReadPlayerLine(fields, names.story), fields["isThought"].Flag(),
+    draft.node = std::make_unique<InteractiveNode>(ReadChoiceLine(fields, names.story), fields["isThought"].Flag(),
                                                    std::move(answers));
     return draft;
 }
@@ -100,7 +127,7 @@ NodeDraft ReadInteractive(YamlMap& fields, const NodeNames& names) {
 // The stage.
 
 NodeDraft ReadShowFullScreenImage(YamlMap& fields, const NodeNames&) {
-    return Waiting<ShowFullScreenImageNode>(fields["sprite"].Picture(), fields["bgColor"].GetColor());
+    return Make<ShowFullScreenImageNode>(fields["sprite"].Picture(), fields["bgColor"].GetColor());
 }
 
 NodeDraft ReadChangeBackground(YamlMap& fields, const NodeNames& names) {
@@ -110,11 +137,7 @@ NodeDraft ReadChangeBackground(YamlMap& fields, const NodeNames& names) {
     change.appearingType = fields["appearingType"].Enumerator(change.appearingType);
     change.fadeOutTime = fields["fadeOutTime"].Seconds(change.fadeOutTime);
     change.fadeInTime = fields["fadeInTime"].Seconds(change.fadeInTime);
-    if (!background) return {};
-
-    const bool fadesOut = change.appearingType != AppearingType::FadeIn && change.fadeOutTime > 0;
-    const bool fadesIn = change.appearingType != AppearingType::FadeOut && change.fadeInTime > 0;
-    return {.node = std::make_unique<ChangeBackgroundNode>(*background, change), .waits = fadesOut || fadesIn};
+    return background ? Make<ChangeBackgroundNode>(*background, change) : NodeDraft();
 }
 
 NodeDraft ReadMoveCamera(YamlMap& fields, const NodeNames&) {
@@ -123,8 +146,7 @@ NodeDraft ReadMoveCamera(YamlMap& fields, const NodeNames&) {
     node->StartPosition = fields["startPosition"].Fraction(node->StartPosition);
     node->EndPosition = fields["endPosition"].Fraction(node->EndPosition);
     node->Time = fields["time"].Seconds(node->Time);
-    const bool waits = node->Time > 0;
-    return {.node = std::move(node), .waits = waits};
+    return {.node = std::move(node)};
 }
 
 NodeDraft ReadPresentation(YamlMap& fields, const NodeNames&) {
@@ -137,27 +159,27 @@ NodeDraft ReadPresentation(YamlMap& fields, const NodeNames&) {
 // The flow.
 
 NodeDraft ReadDelay(YamlMap& fields, const NodeNames&) {
-    const float delay = fields["delay"].Seconds();
-    return {.node = std::make_unique<DelayNode>(delay), .waits = delay > 0};
+    return Make<DelayNode>(fields["delay"].Seconds());
 }
 
 NodeDraft ReadNextScene(YamlMap& fields, const NodeNames& names) {
     SceneGraph* scene = names.scenes.Required(fields["nextSceneGraph"]);
-    NodeDraft draft = scene ? Instant<NextSceneNode>(*scene) : NodeDraft();
+    NoEffect(fields, BaseNode::OutputPort, "NextScene", "play goes on where 'nextSceneGraph' begins");
+    NodeDraft draft = scene ? Make<NextSceneNode>(*scene) : NodeDraft();
     draft.usesOutput = false;
     return draft;
 }
 
 NodeDraft ReadShowTopPanel(YamlMap& fields, const NodeNames&) {
-    return Instant<ShowTopPanelNode>(fields["isShow"].Flag());
+    return Make<ShowTopPanelNode>(fields["isShow"].Flag());
 }
 
 NodeDraft ReadResetEmotion(YamlMap& fields, const NodeNames& names) {
-    return Instant<ResetEmotionNode>(names.story.characters.List(fields["characters"]));
+    return Make<ResetEmotionNode>(names.story.characters.List(fields["characters"]));
 }
 
 NodeDraft ReadEnterName(YamlMap& fields, const NodeNames&) {
-    return Waiting<EnterNameNode>(fields["defaultName"].Text());
+    return Make<EnterNameNode>(fields["defaultName"].Text());
 }
 
 NodeDraft ReadReward(YamlMap& fields, const NodeNames&) {
@@ -176,7 +198,7 @@ NodeDraft ReadDressing(YamlMap& fields, const NodeNames& names) {
     choice.clothesData = names.story.clothes.List(outfits);
     if (choice.clothesData.empty() && !choice.includePlayerClothes) outfits.Fail("there are no clothes to choose from");
 
-    NodeDraft draft = Waiting<DressingNode>(std::move(choice));
+    NodeDraft draft = Make<DressingNode>(std::move(choice));
     for (const auto port : {DressingNode::FreeOutputPort, DressingNode::PaidOutputPort}) {
         draft.ports.push_back({.name = std::string(port), .target = fields[port], .fallsThrough = false});
     }
@@ -192,7 +214,7 @@ NodeDraft ReadCharacterCreation(YamlMap& fields, const NodeNames& names) {
     if (offer.races.empty() && offer.hairsData.empty() && offer.clothesData.empty()) {
         fields.Whole().Fail("there are no races, hairs or clothes to choose from");
     }
-    return Waiting<CharacterCreationNode>(std::move(offer));
+    return Make<CharacterCreationNode>(std::move(offer));
 }
 
 NodeDraft ReadAddToInventory(YamlMap& fields, const NodeNames& names) {
@@ -200,18 +222,18 @@ NodeDraft ReadAddToInventory(YamlMap& fields, const NodeNames& names) {
     gift.isSilent = fields["isSilent"].Flag(gift.isSilent);
     gift.hairsData = names.story.hairs.List(fields["hairsData"]);
     gift.clothesData = names.story.clothes.List(fields["clothesData"]);
-    return Instant<AddToInventoryNode>(std::move(gift));
+    return Make<AddToInventoryNode>(std::move(gift));
 }
 
 NodeDraft ReadSetForceLook(YamlMap& fields, const NodeNames& names) {
     ClothesData* outfit = names.story.clothes.Required(fields["clothesData"]);
-    return outfit ? Instant<SetForceLookNode>(*outfit) : NodeDraft();
+    return outfit ? Make<SetForceLookNode>(*outfit) : NodeDraft();
 }
 
 NodeDraft ReadSetActiveWardrobeButton(YamlMap& fields, const NodeNames&) {
     auto node = std::make_unique<SetActiveWardrobeButtonNode>();
     node->IsActive = fields["isActive"].Flag();
-    return {.node = std::move(node), .waits = false};
+    return {.node = std::move(node)};
 }
 
 template <NodeDraft (*Make)()>
@@ -225,7 +247,7 @@ struct NodeType {
 };
 
 constexpr NodeType NodeTypes[] = {
-    {"Initial", WithoutFields<Instant<InitialNode>>},
+    {"Initial", WithoutFields<Make<InitialNode>>},
     {"Context", ReadContext},
     {"Dialog", ReadDialog},
     {"PlayerDialog", ReadPlayerDialog},
@@ -243,13 +265,12 @@ constexpr NodeType NodeTypes[] = {
     {"CharacterCreation", ReadCharacterCreation},
     {"AddToInventory", ReadAddToInventory},
     {"SetForceLook", ReadSetForceLook},
-    {"ResetForceLook", WithoutFields<Instant<ResetForceLookNode>>},
-    {"ResetTempLook", WithoutFields<Instant<ResetTempLookNode>>},
+    {"ResetForceLook", WithoutFields<Make<ResetForceLookNode>>},
+    {"ResetTempLook", WithoutFields<Make<ResetTempLookNode>>},
     {"SetActiveWardrobeButton", ReadSetActiveWardrobeButton},
     {"Reward", ReadReward},
-    // It passes at once whenever the prompt isn't due.
-    {"RateUs", WithoutFields<Instant<RateUsNode>>},
-    {"WarningAdultContent", WithoutFields<Waiting<WarningAdultContentNode>>},
+    {"RateUs", WithoutFields<Make<RateUsNode>>},
+    {"WarningAdultContent", WithoutFields<Make<WarningAdultContentNode>>},
 };
 
 const NodeType* ReadType(const YamlValue& value) {
@@ -268,7 +289,7 @@ const NodeType* ReadType(const YamlValue& value) {
 NodeDraft ReadNode(YamlMap& fields, const NodeNames& names) {
     const NodeType* type = ReadType(fields["type"]);
     NodeDraft draft = type ? type->read(fields, names) : NodeDraft();
-    draft.ports.push_back({std::string(BaseNode::OutputPort), fields[BaseNode::OutputPort], draft.usesOutput});
+    if (draft.usesOutput) draft.ports.push_back({std::string(BaseNode::OutputPort), fields[BaseNode::OutputPort]});
     if (!type) fields.IgnoreOtherKeys();
     return draft;
 }

@@ -19,8 +19,6 @@ struct NodeDraft {
 
     /// Never null: after a fatal mistake a bare node stands in, so that the ports that lead to it still check out.
     std::unique_ptr<BaseNode> node = std::make_unique<BaseNode>();
-    /// It always takes a tap or some time to get past it.
-    bool waits = true;
     /// Play can leave it by "output".
     bool usesOutput = true;
     std::vector<Port> ports;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/graph/node_pacing.h"
 #include "content/loading/endless_loops.h"
 #include "content/loading/node_reader.h"
 
@@ -20,11 +21,14 @@ public:
         for (size_t index = 0; index < drafts.size(); ++index) Connect(index);
     }
 
-    void MoveInto(SceneGraph& scene, EndlessLoops& loops) {
+    void MoveInto(SceneGraph& scene, EndlessLoops& loops, NodePlaces& places) {
         loops.AddRoot(scene, FindRoot());
         std::vector<std::unique_ptr<BaseNode>> nodes;
         for (size_t index = 0; index < drafts.size(); ++index) {
-            if (!drafts[index].waits) loops.AddInstantNode(*drafts[index].node, items[index].Where());
+            places.emplace(drafts[index].node.get(), items[index].Where());
+            if (!PacingOf(*drafts[index].node).AlwaysHolds()) {
+                loops.AddInstantNode(*drafts[index].node, items[index].Where());
+            }
             nodes.push_back(std::move(drafts[index].node));
         }
         scene.SetNodes(std::move(nodes));
@@ -76,7 +80,7 @@ private:
 
 std::vector<std::unique_ptr<SceneGraph>> ReadScenes(const ContentFolder& folder, const std::string& chapterFolder,
                                                     const std::vector<YamlValue>& sceneIds, const StoryNames& story,
-                                                    Mistakes& mistakes) {
+                                                    Mistakes& mistakes, NodePlaces& nodePlaces) {
     // All the scenes exist before the first is read: a node may lead to any of them.
     IdTable<SceneGraph> sceneTable("scene", "this chapter");
     std::vector<std::unique_ptr<SceneGraph>> scenes;
@@ -93,7 +97,7 @@ std::vector<std::unique_ptr<SceneGraph>> ReadScenes(const ContentFolder& folder,
         const YamlFile file(folder, chapterFolder + "/" + scenes[index]->Id() + ".yaml", places[index], mistakes);
         if (!file.Root()) continue;
         YamlMap scene(*file.Root());
-        SceneReader(scene["nodes"], {story, sceneTable}).MoveInto(*scenes[index], loops);
+        SceneReader(scene["nodes"], {story, sceneTable}).MoveInto(*scenes[index], loops, nodePlaces);
     }
     loops.Report(mistakes);
     return scenes;

@@ -157,6 +157,25 @@ private:
                 list.Fail("the chapter " + Quoted(listed.Id()) + " is released in the catalogue, but missing here");
             }
         }
+        ReportCoversLeftOn();
+    }
+
+    void ReportCoversLeftOn() {
+        CoversLeftOn covers;
+        for (auto& [chapterId, places] : placesOfSoundChapters) {
+            covers.AddChapter(std::move(places), OpeningAfter(chapterId));
+        }
+        covers.Report(mistakes);
+    }
+
+    /// Where play goes on at the end of the chapter without leaving the game scene; null for the lobby.
+    [[nodiscard]] const BaseNode* OpeningAfter(const std::string& chapterId) const {
+        const int index = details.ChapterIndex(chapterId);
+        const StoryDetailsChapterData* next = index < 0 ? nullptr : details.GetChapterData(index + 1);
+        if (!next || next->PriceKeys() > 0 || !next->IsReleased()) return nullptr;
+        const ChapterData* chapter = FindFirst(story.chapters, next->Id(), &ChapterData::Id);
+        const SceneGraph* opening = chapter ? chapter->GetFirstScene() : nullptr;
+        return opening ? opening->GetRootNode() : nullptr;
     }
 
     void CheckPlaceInCatalogue(const std::string& chapterId, const YamlValue& item) const {
@@ -178,9 +197,14 @@ private:
 
         // A chapter that is still being written must not cost the reader those that are out.
         Mistakes inScenes;
-        auto scenes = ReadScenes(folder, FolderOf(story.id) + "/" + id, sceneIds, names, inScenes);
+        NodePlaces places;
+        auto scenes = ReadScenes(folder, FolderOf(story.id) + "/" + id, sceneIds, names, inScenes, places);
         mistakes.Append(inScenes, isReleased ? Severity::Fatal : Severity::Contained);
-        if (inScenes.HasFatal()) scenes.clear();
+        if (inScenes.HasFatal()) {
+            scenes.clear();
+        } else {
+            placesOfSoundChapters.emplace_back(id, std::move(places));
+        }
         return {id, std::move(scenes)};
     }
 
@@ -189,6 +213,8 @@ private:
     Mistakes& mistakes;
     StoryData::Fields story;
     StoryNames names;
+    /// Of the chapters whose scenes can be played.
+    std::vector<std::pair<std::string, NodePlaces>> placesOfSoundChapters;
 };
 
 }  // namespace

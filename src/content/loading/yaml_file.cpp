@@ -5,7 +5,11 @@
 #include <algorithm>
 #include <charconv>
 #include <fstream>
+#include <iterator>
 #include <limits>
+#include <sstream>
+
+#include "platform/text/utf8.h"
 
 namespace dogear {
 namespace {
@@ -14,6 +18,20 @@ using Kind = YamlNode::Kind;
 
 constexpr std::uintmax_t MaxFileMegabytes = 16;
 constexpr float MaxSeconds = 86'400;
+
+/// The game reads such a text all the same, and shows a replacement mark for each byte that it can't place.
+void ReportLinesThatAreNotUtf8(std::string_view text, const std::string& name, Mistakes& mistakes) {
+    int line = 1;
+    for (size_t start = 0; start < text.size(); ++line) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        if (!Utf8::IsValid(text.substr(start, end - start))) {
+            mistakes.Add(Severity::Minor, {name, line},
+                         "this line is not UTF-8 text, and the game shows a mark in place of what it can't read; "
+                         "save the file as UTF-8");
+        }
+        start = end + 1;
+    }
+}
 
 }  // namespace
 
@@ -30,8 +48,11 @@ YamlFile::YamlFile(const ContentFolder& folder, std::string fileName, const Plac
         mistakes.Add(Severity::Fatal, {name}, fmt::format("the file is larger than {} MB", MaxFileMegabytes));
         return;
     }
+    const std::string text{std::istreambuf_iterator<char>(input), std::istreambuf_iterator<char>()};
+    ReportLinesThatAreNotUtf8(text, name, mistakes);
     try {
-        nodes = ParseYaml(input);
+        std::istringstream parsed(text);
+        nodes = ParseYaml(parsed);
     } catch (const YamlError& error) {
         mistakes.Add(Severity::Fatal, {name, error.line}, fmt::format("bad YAML: {}", error.what()));
     }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -66,14 +68,22 @@ public:
     /// Without the null ones, each of which is a minor mistake.
     [[nodiscard]] std::vector<YamlValue> Items() const;
 
+    /// A mistake names the enumerators that may stand here, but for those `notOffered`.
     template <class Enum>
-    [[nodiscard]] Enum Enumerator(Enum fallback) const {
+    [[nodiscard]] Enum Enumerator(Enum fallback, std::initializer_list<Enum> notOffered = {}) const {
         if (!Is(YamlNode::Kind::Text, "a name")) return fallback;
         if (const auto value = ParseEnum<Enum>(node->text)) return *value;
-        std::vector<std::string_view> names;
-        for (const auto& enumerator : EnumNames<Enum>::All) names.push_back(enumerator.name);
-        FailNotOneOf(names);
+        FailNotOneOf(NamesOf<Enum>(notOffered));
         return fallback;
+    }
+
+    template <class Enum>
+    [[nodiscard]] static std::vector<std::string_view> NamesOf(std::initializer_list<Enum> except) {
+        std::vector<std::string_view> names;
+        for (const auto& [value, name] : EnumNames<Enum>::All) {
+            if (std::find(except.begin(), except.end(), value) == except.end()) names.push_back(name);
+        }
+        return names;
     }
 
     /// What `read` makes of each item.

@@ -75,7 +75,6 @@ public:
     Task OnEnter(CancellationToken ct) override;
 
 protected:
-    [[nodiscard]] bool IsWaitUserTapScreen() const override { return false; }
     Task ShowView(BaseGameView& view, CancellationToken ct) override;
     Task ShowBubble(DialogView& dialogView, CancellationToken ct) override;
     void BeforeReadeExitActions() override;

@@ -60,7 +60,8 @@ Task ChangeBackgroundState::OnEnter(CancellationToken ct) {
         co_await fader.FadeIn(node.FadeOutTime(), ct);
     }
     SetStage();
-    if (node.GetAppearingType() != AppearingType::FadeOut) co_await fader.FadeOut(node.FadeInTime(), ct);
+    // A cover left on stays until a later state reveals the screen.
+    if (PacingOf(node).cover == Cover::TakesOff) co_await fader.FadeOut(node.FadeInTime(), ct);
     OnReadyExitInvoke();
 }
 

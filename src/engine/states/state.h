@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/graph/base_node.h"
+#include "content/graph/node_pacing.h"
 #include "engine/states/base_state.h"
 #include "services/analytics/analytics_records.h"
 #include "userdata/user_data_service.h"
@@ -18,6 +19,9 @@ public:
     Task OnEnter(CancellationToken ct) override;
 
 protected:
+    /// As the node's pacing has it, which the check of a story reads too.
+    [[nodiscard]] bool IsWaitUserTapScreen() const final { return PacingOf(baseNode).hold == Hold::Tap; }
+
     [[nodiscard]] StoryProgressData& Progress() const { return userDataService.ActiveProgress(); }
     [[nodiscard]] GameProgressData& GameProgress() const { return Progress().GetGameProgressData(); }
 

@@ -1,8 +1,12 @@
 #include "host/stand_ins/notifications_stand_in.h"
 
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <stdexcept>
 #include <utility>
 
 #include "platform/core/log.h"
@@ -24,11 +28,44 @@ Json ToJson(const Notification& notification) {
             {"at", notification.deliveryTime.ToIsoText()}};
 }
 
+// Each throws, saying what is wrong, where the entry lacks the key or holds something else there.
+
+const Json& Field(const Json& entry, const char* key) {
+    const auto found = entry.is_object() ? entry.find(key) : entry.end();
+    if (found == entry.end()) throw std::runtime_error(fmt::format("an entry has no '{}': {}", key, entry.dump()));
+    return *found;
+}
+
+[[noreturn]] void ThrowNot(const char* key, std::string_view expected, const Json& value) {
+    throw std::runtime_error(fmt::format("'{}' is not {}: {}", key, expected, value.dump()));
+}
+
+std::string TextOf(const Json& entry, const char* key) {
+    const Json& value = Field(entry, key);
+    if (!value.is_string()) ThrowNot(key, "a text", value);
+    return value.get<std::string>();
+}
+
+int IdOf(const Json& entry) {
+    const Json& value = Field(entry, "id");
+    const bool fits = value.is_number_integer() && value.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+                      value.get<std::int64_t>() <= std::numeric_limits<int>::max();
+    if (!fits) ThrowNot("id", "a whole number", value);
+    return value.get<int>();
+}
+
+DateTime DateOf(const Json& entry) {
+    const Json& value = Field(entry, "at");
+    const auto date = value.is_string() ? DateTime::FromIsoText(value.get<std::string>()) : std::nullopt;
+    if (!date) ThrowNot("at", "a date and time", value);
+    return *date;
+}
+
 Notification FromJson(const Json& json) {
-    return {.id = json.at("id"),
-            .title = json.at("title"),
-            .body = json.at("body"),
-            .deliveryTime = DateTime::FromIsoText(json.at("at").get<std::string>()).value().ToLocalTime()};
+    return {.id = IdOf(json),
+            .title = TextOf(json, "title"),
+            .body = TextOf(json, "body"),
+            .deliveryTime = DateOf(json).ToLocalTime()};
 }
 
 }  // namespace

@@ -42,6 +42,15 @@ std::u32string Decode(std::string_view text) {
     return decoded;
 }
 
+bool IsValid(std::string_view text) {
+    constexpr std::string_view EncodedReplacement = "\xEF\xBF\xBD";
+    while (!text.empty()) {
+        const std::string_view rest = text;
+        if (TakeCodePoint(text) == Replacement && !rest.starts_with(EncodedReplacement)) return false;
+    }
+    return true;
+}
+
 std::string Encode(std::u32string_view text) {
     std::string encoded;
     encoded.reserve(text.size());

@@ -8,6 +8,8 @@ namespace dogear::Utf8 {
 /// What is not valid UTF-8 becomes U+FFFD.
 [[nodiscard]] std::u32string Decode(std::string_view text);
 [[nodiscard]] std::string Encode(std::u32string_view text);
+/// Whether `Decode` would find nothing to replace.
+[[nodiscard]] bool IsValid(std::string_view text);
 /// Whether it is a control character, such as a tab or a line feed.
 [[nodiscard]] constexpr bool IsControl(char32_t codePoint) {
     return codePoint < 0x20 || (codePoint >= 0x7F && codePoint < 0xA0);
