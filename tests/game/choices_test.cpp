@@ -29,6 +29,26 @@ TEST(Choices, APremiumAnswerNeedsItsDiamonds) {
     EXPECT_EQ(finishes[0]["value"], 0);
 }
 
+TEST(Choices, TheTapHintNeverLiesOverTheAnswers) {
+    Game game{
+        Story({Line("Fog"), "{id: pause, type: Delay, delay: 8}",
+               "{id: fork, type: Interactive, interactiveChoices: [{message: Stay}, {message: Go}]}", Line("Gone")})};
+    game.Continue();
+    game.Wait(7);
+    ASSERT_TRUE(game.Shows("Tap to continue"));
+    game.Wait(2);
+    EXPECT_TRUE(game.Shows("Go"));
+    EXPECT_FALSE(game.Shows("Tap to continue"));
+    game.Wait(10);
+    EXPECT_FALSE(game.Shows("Tap to continue"));
+
+    // It comes back with the next line that waits for a tap.
+    game.Tap("Go");
+    game.Wait(10);
+    EXPECT_TRUE(game.Shows("Gone"));
+    EXPECT_TRUE(game.Shows("Tap to continue"));
+}
+
 TEST(Choices, APaidAnswerIsPaidOnceAndKeptEvenIfTheGameEndsAtOnce) {
     Game game{Fork()};
     game.Saved().GetRateUsData().SetIsCompleted(true);
