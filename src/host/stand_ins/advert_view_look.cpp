@@ -70,7 +70,7 @@ Question AddQuestion(Element& root) {
     auto& dimmer = root.Add<Panel>(PanelStyle{.color = Ink.WithAlpha(0.8f)});
     dimmer.SetHitTarget(true);
     auto& card = dimmer.AddAt<Panel>(
-        Placement::At(Anchor::Center, {840, 600}),
+        Placement::At(Anchor::Center, {840, 648}),
         PanelStyle{.color = Dusk, .radius = 48, .borderColor = Paper.WithAlpha(0.12f), .borderWidth = 2});
     AddLine(card, Placement::Top(72, {.top = 72}), "Close the video?",
             {.font = {.family = FontFamily::Serif, .isBold = true}, .size = 60, .color = Paper});
