@@ -44,10 +44,11 @@ void AdvertView::PauseCountdown() {
 Task AdvertView::CountDown() {
     // Whole seconds, shown as the number still to go.
     constexpr double Tolerance = 1e-6;
-    for (double left = countdownEnd - GetScope().Time(); left > Tolerance; left = countdownEnd - GetScope().Time()) {
-        const int shown = static_cast<int>(std::ceil(left - Tolerance));
+    const auto left = [this] { return countdownEnd - GetScope().Time(); };
+    while (left() > Tolerance) {
+        const int shown = static_cast<int>(std::ceil(left() - Tolerance));
         ui.countdownLabel.SetText(fmt::format("Reward in {}", shown));
-        co_await GetScope().Delay(left - (shown - 1));
+        co_await GetScope().Delay(left() - (shown - 1));
     }
     isWatched = true;
     ui.countdownLabel.SetText("Reward earned");
