@@ -10,7 +10,9 @@ bool ShopService::CanBuyForKeys(int keys) const {
 
 bool ShopService::BuyForKeys(int keys) {
     if (!CanBuyForKeys(keys)) return false;
-    Wallet().AddKeyCurrency(-keys);
+    // Written even for nothing: an empty wallet that pays 0 again starts its free key's wait anew.
+    WalletData& wallet = Wallet();
+    wallet.SetKeys(SaturatingAdd(wallet.GetKeys(), -keys));
     return true;
 }
 
@@ -20,7 +22,8 @@ bool ShopService::CanBuyForDiamonds(int diamonds) const {
 
 bool ShopService::BuyForDiamonds(int diamonds) {
     if (!CanBuyForDiamonds(diamonds)) return false;
-    Wallet().AddHardCurrency(-diamonds);
+    WalletData& wallet = Wallet();
+    wallet.SetDiamonds(SaturatingAdd(wallet.GetDiamonds(), -diamonds));
     return true;
 }
 

@@ -81,7 +81,12 @@ void LobbyController::DisplayRestart(int chapterNumber, Action onRestartStory,
     auto& view = ui.restartChapterView;
     view.SetChapterNumber(chapterNumber + 1);
     view.OnRestartChapter = [this, restart = std::move(onRestartChapter)](int price) {
-        if (shopService.CanBuyForKeys(price) && DismissCurrentCanvas() && restart) restart(price);
+        // Too few keys get the same answer as on the details screen, over this popup, which stays.
+        if (!shopService.CanBuyForKeys(price)) {
+            DisplayUnlockChapterPopup();
+        } else if (DismissCurrentCanvas() && restart) {
+            restart(price);
+        }
     };
     view.OnRestartStory = DismissThen(std::move(onRestartStory));
     view.OnCancel = DismissThen(std::move(onCancel));

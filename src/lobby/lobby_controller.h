@@ -34,9 +34,10 @@ public:
                        Action onCancel);
     void DisplayAlert(std::string title, std::string description, Action onClose, Sprite illustration);
     /// `chapterNumber` counts from 0; with 0 only the whole story is offered. `onRestartChapter` runs only if the
-    /// wallet holds the price, and has to take it.
+    /// wallet holds the price, and has to take it; else the not-enough-keys popup opens over this one.
     void DisplayRestart(int chapterNumber, Action onRestartStory, std::function<void(int price)> onRestartChapter,
                         Action onCancel);
+    /// Tells the player that the keys have run out, with the countdown to the free one.
     void DisplayUnlockChapterPopup();
     /// Whether a dismissal began.
     bool DismissCurrentCanvas();

@@ -12,11 +12,13 @@ bool IsAtStoryStart(const StoryDetailsData& story, const StoryProgressData& prog
     return progress.GetSceneId().empty() && progress.GetChapterId() == story.Chapters().front().Id();
 }
 
-PlayableChapter::PlayableChapter(const StoryDetailsData& story, const StoryProgressData& progress)
+PlayableChapter::PlayableChapter(const StoryDetailsData& story, StoryProgressData& progress)
     : story(story),
+      progress(progress),
       index(StoryProgressDataUtils::ProgressChapterIndex(progress, story)),
       isPriceDue(progress.GetCurrentChapterRead() && Chapter().Id() != progress.GetChapterId() &&
-                 Chapter().IsReleased() && Chapter().PriceKeys() > 0) {}
+                 Chapter().IsReleased() && Chapter().PriceKeys() > 0 &&
+                 !progress.IsChapterPaid(story, Chapter().Id())) {}
 
 const StoryDetailsChapterData& PlayableChapter::Chapter() const {
     return *story.GetChapterData(index);
@@ -34,6 +36,7 @@ bool PlayableChapter::Unlock(const LobbyServices& services) const {
 
     const auto& chapter = Chapter();
     if (!services.shopService.BuyForKeys(chapter.PriceKeys())) return false;
+    progress.AddPaidChapter(story, chapter.Id());
 
     CurrencyInfo info{.Category = CategoryName::ChapterUnlock, .ItemId = chapter.Id(), .Value = -chapter.PriceKeys()};
     info.SetChapter(story, chapter.Id());

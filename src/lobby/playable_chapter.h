@@ -13,20 +13,23 @@ struct LobbyServices;
 /// The chapter that playing a story would open now, and what that costs.
 class PlayableChapter {
 public:
-    PlayableChapter(const StoryDetailsData& story, const StoryProgressData& progress);
+    PlayableChapter(const StoryDetailsData& story, StoryProgressData& progress);
 
     [[nodiscard]] int Index() const { return index; }
     [[nodiscard]] const StoryDetailsChapterData& Chapter() const;
     /// How far into the story it is, counting itself, as a share of the announced chapters; 0 if none are.
     [[nodiscard]] float Progress() const;
 
-    /// A chapter is paid for once, on moving on to it. The one that the progress stands on is never due.
+    /// A chapter is paid for once, on moving on to it, and stays paid when the story is restarted. The one that the
+    /// progress stands on is never due.
     [[nodiscard]] bool IsPriceDue() const { return isPriceDue; }
-    /// Takes and reports the price, if one is due. False if the wallet is short of it.
+    /// Takes and reports the price, if one is due, and writes the chapter down as paid. False if the wallet is short
+    /// of it.
     [[nodiscard]] bool Unlock(const LobbyServices& services) const;
 
 private:
     const StoryDetailsData& story;
+    StoryProgressData& progress;
     int index;
     bool isPriceDue;
 };

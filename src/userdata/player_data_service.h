@@ -19,6 +19,15 @@ public:
     /// Only after `Load`.
     [[nodiscard]] PlayerData& GetPlayerData() const { return story->GetPlayerData(); }
 
+    /// Her own look, as the default look saves it over what the story gave her, whatever she is lent meanwhile.
+    struct OwnLook {
+        HairData* hair = nullptr;
+        const HairColorData* hairColor = nullptr;  ///< One of the style's; null only for a style without colours.
+        ClothesData* clothes = nullptr;
+    };
+    /// Only after `Load`. It changes nothing on her, not even the colour that her hair style is in.
+    [[nodiscard]] OwnLook GetOwnLook() const;
+
 private:
     UserDataService& userDataService;
     StoriesContainer& storiesContainer;

@@ -14,6 +14,7 @@ StoryProgressData::StoryProgressData() {
 
 StoryProgressData::StoryProgressData(const StoryDetailsData& storyDetails) : StoryProgressData() {
     MoveToStartOf(storyDetails);
+    paidChapterIds.emplace();
 }
 
 int StoryProgressData::GetLevelNumber() const {
@@ -32,7 +33,22 @@ void StoryProgressData::ResetPreviousChapterLevelLastNumberWithCurrentChapter() 
     Store(previousChapterLevelLastNumber, SaturatingAdd(previousChapterLevelLastNumber, -FinishedLevels()));
 }
 
+bool StoryProgressData::IsChapterPaid(const StoryDetailsData& storyDetails, std::string_view chapterId) const {
+    if (paidChapterIds) return std::ranges::find(*paidChapterIds, chapterId) != paidChapterIds->end();
+    const int index = storyDetails.ChapterIndex(chapterId);
+    return index >= 0 && index <= storyDetails.ChapterIndex(this->chapterId);
+}
+
+void StoryProgressData::AddPaidChapter(const StoryDetailsData& storyDetails, std::string paidChapterId) {
+    SettlePaidChapters(storyDetails);
+    if (std::ranges::find(*paidChapterIds, paidChapterId) == paidChapterIds->end()) {
+        paidChapterIds->push_back(std::move(paidChapterId));
+    }
+    MarkChanged();
+}
+
 void StoryProgressData::ResetStory(const StoryDetailsData& storyDetails) {
+    SettlePaidChapters(storyDetails);
     MoveToStartOf(storyDetails);
     gameProgressData.ResetAllExceptItems();
     MarkChanged();
@@ -62,6 +78,15 @@ void StoryProgressData::MoveToStartOf(std::string newChapterId) {
     sceneId.clear();
     nodeId.clear();
     isChapterRead = false;
+}
+
+void StoryProgressData::SettlePaidChapters(const StoryDetailsData& storyDetails) {
+    if (paidChapterIds) return;
+    std::vector<std::string> paid;
+    for (const auto& chapter : storyDetails.Chapters()) {
+        if (IsChapterPaid(storyDetails, chapter.Id())) paid.push_back(chapter.Id());
+    }
+    paidChapterIds = std::move(paid);
 }
 
 std::int64_t StoryProgressData::FinishedLevels() const {

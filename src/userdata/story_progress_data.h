@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "content/gallery_content_data.h"
 #include "userdata/game_progress_data.h"
@@ -42,7 +45,11 @@ public:
     /// Takes them out again.
     void ResetPreviousChapterLevelLastNumberWithCurrentChapter();
 
-    /// Back to the first chapter with a fresh character; the wardrobe stays.
+    /// Whether the key price of that chapter has been paid, which is once in the story's life.
+    [[nodiscard]] bool IsChapterPaid(const StoryDetailsData& storyDetails, std::string_view chapterId) const;
+    void AddPaidChapter(const StoryDetailsData& storyDetails, std::string paidChapterId);
+
+    /// Back to the first chapter with a fresh character; the wardrobe and the paid chapters stay.
     void ResetStory(const StoryDetailsData& storyDetails);
     /// To the start of that chapter.
     void ResetChapter(std::string newChapterId);
@@ -58,12 +65,15 @@ public:
         visit("isChapterRead", self.isChapterRead);
         visit("gameProgressData", self.gameProgressData);
         visit("previousChapterLevelLastNumber", self.previousChapterLevelLastNumber);
+        visit("paidChapterIds", self.paidChapterIds);
     }
 
 private:
     void MoveToStartOf(const StoryDetailsData& storyDetails);
     void MoveToStartOf(std::string newChapterId);
     [[nodiscard]] std::int64_t FinishedLevels() const;
+    /// Writes down what a save from before the list knew only by its place.
+    void SettlePaidChapters(const StoryDetailsData& storyDetails);
 
     std::string storyId;
     std::string chapterId;
@@ -72,6 +82,8 @@ private:
     bool isChapterRead = false;
     GameProgressData gameProgressData;
     int previousChapterLevelLastNumber = 0;
+    /// None in a save from before the list: every chapter up to the saved one had been paid for to get there.
+    std::optional<std::vector<std::string>> paidChapterIds;
 };
 
 namespace StoryProgressDataUtils {

@@ -65,6 +65,15 @@ bool Read(const json& from, SavedDate& value) {
     return date.has_value();
 }
 
+template <class Compound>
+bool Read(const json& from, Compound& value);
+
+/// A key that older saves lack: it stays empty unless it is there.
+template <class Value>
+bool Read(const json& from, std::optional<Value>& value) {
+    return Read(from, value.emplace());
+}
+
 /// A list or a record.
 template <class Compound>
 bool Read(const json& from, Compound& value) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <concepts>
 #include <iterator>
 
 #include "platform/text/utf8.h"
@@ -26,6 +27,12 @@ public:
         out += key;
         out += "\": ";
         Write(value);
+    }
+
+    /// What a save from before the key was added did not know is still not known, and is left out.
+    template <class Value>
+    requires(!std::same_as<Value, SavedDate>) void operator()(std::string_view key, const std::optional<Value>& value) {
+        if (value) (*this)(key, *value);
     }
 
     template <class Record>

@@ -14,8 +14,13 @@ public:
     [[nodiscard]] int GetDiamonds() const { return diamonds; }
     void SetKeys(int value) { SetBalance(keys, value, OnKeysChanged); }
     void SetDiamonds(int value) { SetBalance(diamonds, value, OnDiamondsChanged); }
-    void AddKeyCurrency(int value) { SetKeys(SaturatingAdd(keys, value)); }
-    void AddHardCurrency(int value) { SetDiamonds(SaturatingAdd(diamonds, value)); }
+    /// Adding 0 changes nothing: no event and no save, so that a gift without keys leaves the free key's wait alone.
+    void AddKeyCurrency(int value) {
+        if (value != 0) SetKeys(SaturatingAdd(keys, value));
+    }
+    void AddHardCurrency(int value) {
+        if (value != 0) SetDiamonds(SaturatingAdd(diamonds, value));
+    }
 
     Event<int> OnKeysChanged;      ///< The new balance, before it is saved; also when it is the old one.
     Event<int> OnDiamondsChanged;  ///< Likewise.

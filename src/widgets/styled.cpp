@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/ui/canvas.h"
+#include "platform/ui/tweens.h"
 #include "widgets/icons.h"
 
 namespace dogear::Styled {
@@ -111,6 +112,13 @@ float BottomClearance(const Element& element) {
 
 Element& AddBottomSpacer(Element& column) {
     return AddSpacer(column, BottomClearance(column));
+}
+
+void ShakeHead(Element& control, TweenHandle& shake) {
+    constexpr float Distance = 2 * Step;
+    constexpr float Duration = 0.3f;
+    shake.Complete();
+    shake = control.Play(Shake(control, Distance, Duration));
 }
 
 }  // namespace dogear::Styled

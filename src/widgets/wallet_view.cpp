@@ -1,25 +1,72 @@
 #include "widgets/wallet_view.h"
 
+#include <cmath>
 #include <string>
 
+#include "platform/ui/tweens.h"
 #include "userdata/user_data_service.h"
+#include "widgets/theme.h"
 
 namespace dogear {
+namespace {
+
+std::string Amount(double value) {
+    return std::to_string(std::llround(value));
+}
+
+}  // namespace
 
 WalletView::WalletView(Element& parent, UserDataService& userDataService, Balances balances)
     : Element(parent), ui(Build(*this, balances)), userDataService(userDataService) {}
 
-void WalletView::OnEnable() {
-    UpdateLabels();
-    auto& wallet = userDataService.GetUserData().GetWalledData();
-    subscriptions += wallet.OnDiamondsChanged.Subscribe([this](int) { UpdateLabels(); });
-    subscriptions += wallet.OnKeysChanged.Subscribe([this](int) { UpdateLabels(); });
+void WalletView::FlashDiamonds() {
+    Balance& balance = ui.diamonds;
+    if (!balance.label) return;
+    constexpr float Rise = Theme::QuickTime / 2;
+    constexpr float Fall = Theme::SlowTime - Rise;
+    constexpr Vec2 Swollen{1.15f, 1.15f};
+    balance.look.Kill();
+    balance.look = Play(ColorTo(*balance.label, Theme::Rose, Rise)
+                            .Join(ScaleTo(*balance.pill, Swollen, Rise))
+                            .Append(ColorTo(*balance.label, balance.rest, Fall))
+                            .Join(ScaleTo(*balance.pill, {1, 1}, Fall)));
 }
 
-void WalletView::UpdateLabels() {
+void WalletView::OnEnable() {
     const auto& wallet = userDataService.GetUserData().GetWalledData();
-    if (ui.keysLabel) ui.keysLabel->SetText(std::to_string(wallet.GetKeys()));
-    if (ui.diamondsLabel) ui.diamondsLabel->SetText(std::to_string(wallet.GetDiamonds()));
+    Show(ui.keys, wallet.GetKeys());
+    Show(ui.diamonds, wallet.GetDiamonds());
+    auto& events = userDataService.GetUserData().GetWalledData();
+    subscriptions += events.OnKeysChanged.Subscribe([this](int keys) { CountTo(ui.keys, keys); });
+    subscriptions += events.OnDiamondsChanged.Subscribe([this](int diamonds) { CountTo(ui.diamonds, diamonds); });
+}
+
+void WalletView::Show(Balance& balance, int value) {
+    if (!balance.label) return;
+    balance.count.Kill();
+    balance.look.Kill();
+    balance.shown = value;
+    balance.label->SetText(Amount(value));
+    balance.label->SetColor(balance.rest);
+    balance.pill->SetScale({1, 1});
+}
+
+void WalletView::CountTo(Balance& balance, int value) {
+    if (!balance.label || balance.shown == value) return;
+    balance.count.Kill();
+    balance.count = Play(Tween::To(
+        GetScope().GetLifetime(), [&balance] { return balance.shown; },
+        [&balance](double shown) {
+            balance.shown = shown;
+            balance.label->SetText(Amount(shown));
+        },
+        static_cast<double>(value), CountTime));
+
+    // The glow rises quickly and fades with the count.
+    constexpr float Rise = Theme::QuickTime;
+    balance.look.Kill();
+    balance.look = Play(ColorTo(*balance.label, balance.glow, Rise)
+                            .Append(ColorTo(*balance.label, balance.rest, CountTime - Rise).SetEase(Ease::InQuad)));
 }
 
 }  // namespace dogear

@@ -9,13 +9,15 @@ using namespace Theme;
 WalletView::Tree WalletView::Build(Element& root, Balances balances) {
     root.SetLayout(StackLayout::Row(Step));
     root.SetContentFit({.width = true, .height = true});
-    const auto addBalance = [&root](const Sprite& currency) {
+    const auto addBalance = [&root](const Sprite& currency, Color glow) {
         const auto pill = Styled::AddPriceRow(root, currency, Sized(ControlText, 40), GlassPanel);
         pill.root.SetLayoutHints({.height = 7 * Step, .minWidth = 12 * Step});
-        return &pill.label;
+        return Balance{.pill = &pill.root, .label = &pill.label, .glow = glow, .rest = pill.label.GetColor()};
     };
-    return {balances == Balances::Diamonds ? nullptr : addBalance(Icons::Key),
-            balances == Balances::Keys ? nullptr : addBalance(Icons::Diamond)};
+    Tree tree;
+    if (balances != Balances::Diamonds) tree.keys = addBalance(Icons::Key, Gold);
+    if (balances != Balances::Keys) tree.diamonds = addBalance(Icons::Diamond, Aqua);
+    return tree;
 }
 
 }  // namespace dogear

@@ -61,11 +61,30 @@ TEST(VideoBonus, ClosingEarlyEarnsNothingAndUsesTheSlot) {
     BonusRun run(phone);
     run.WatchVideo();
     run.WatchVideo(4.9);
+    run.TapAdvert("advertGiveUpButton");
     run.Wait(10);
     EXPECT_THAT(run.completions, ElementsAre(true, false));
     EXPECT_EQ(run.Reports().back(), "video_ads_watch canceled");
     EXPECT_EQ(run.Wallet().GetDiamonds(), 67);
     EXPECT_EQ(run.ads.NumberOfAdsAvailable(), 1);
+}
+
+TEST(VideoBonus, AnEarlyCloseAsksFirstAndTheVideoWaitsForTheAnswer) {
+    Phone phone;
+    BonusRun run(phone);
+    run.WatchVideo(4.9);
+    run.Wait(10);
+    EXPECT_THAT(run.completions, IsEmpty());
+
+    run.TapAdvert("advertKeepWatchingButton");
+    run.Wait(0.05);
+    run.TapAdvert("advertCloseButton");
+    run.TapAdvert("advertKeepWatchingButton");
+    run.Wait(0.1);
+    EXPECT_THAT(run.completions, IsEmpty());
+    run.TapAdvert("advertCloseButton");
+    EXPECT_THAT(run.completions, ElementsAre(true));
+    EXPECT_EQ(run.Wallet().GetDiamonds(), 67);
 }
 
 TEST(VideoBonus, AVideoThatIsNotThereOrFailsCostsNoSlot) {

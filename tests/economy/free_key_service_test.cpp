@@ -81,6 +81,21 @@ TEST(FreeKey, KeysFromElsewhereDropTheWaitAndAnotherZeroRestartsIt) {
     EXPECT_EQ(run.Wallet().GetKeys(), 3);
 }
 
+TEST(FreeKey, ABonusWorthNoKeysLeavesTheWaitAlone) {
+    Phone phone;
+    auto settings = EconomyRun::UsualBonuses();
+    settings.dailyCheckIn.rewardValue = 0;
+    EconomyRun run(phone, settings);
+    run.shop.BuyForKeys(2);
+    run.Wait(2 * Hour);
+
+    run.bonuses.Collect(BonusItem::DailyCheckIn, [](bool) {});
+    EXPECT_EQ(run.freeKeys.RemainingTimeInterval(), Hour);
+    EXPECT_THAT(run.Scheduled(), ElementsAre("200 A key at 2030-01-31T15:00:00Z"));
+    run.Wait(Hour);
+    EXPECT_EQ(run.Wallet().GetKeys(), 1);
+}
+
 TEST(FreeKey, AnEmptyWalletWithoutADateWaitsFromTheLaunch) {
     Phone phone;
     ServicesRun(phone).Wallet().SetKeys(0);

@@ -1,4 +1,5 @@
-#include "support/game.h"
+#include "game/lobby/lobby_game.h"
+#include "platform/ui/label.h"
 
 namespace dogear {
 namespace {
@@ -27,6 +28,60 @@ TEST(Choices, APremiumAnswerNeedsItsDiamonds) {
     EXPECT_EQ(finishes[0]["option_number"], 1);
     EXPECT_EQ(finishes[0]["option_name"], "stay");
     EXPECT_EQ(finishes[0]["value"], 0);
+}
+
+TEST(Choices, WhatTheDiamondsCantPayForShakesBesideAFlashingBalance) {
+    const std::pair<TestContent, std::string> refusals[] = {
+        {Fork(), "premiumButton"},
+        {Story({"{id: dress, type: Dressing, clothesData: [gown]}", Line("After")}), "paidApplyButton"}};
+    for (const auto& [content, button] : refusals) {
+        SCOPED_TRACE(button);
+        Game game{content, Wallet{.diamonds = 9}};
+        const auto* control = FindActive<Element>(game, [&](const Element& found) { return found.Name() == button; });
+        const auto* balance = FindActive<Label>(game, [](const Label& found) { return found.Text() == "9"; });
+        ASSERT_TRUE(control && balance);
+        const Rect rest = control->CanvasRect();
+        const Color calm = balance->GetColor();
+
+        ASSERT_TRUE(game.TryTap(button));
+        bool hasShaken = false;
+        bool hasFlashed = false;
+        for (int frame = 0; frame < 30; ++frame) {
+            game.Wait(Pilot::FrameSeconds);
+            hasShaken = hasShaken || control->CanvasRect() != rest;
+            hasFlashed = hasFlashed || balance->GetColor() != calm;
+        }
+        EXPECT_TRUE(hasShaken);
+        EXPECT_TRUE(hasFlashed);
+
+        // Once it is over, all is as before: nothing paid, and play where it was.
+        game.Settle();
+        EXPECT_EQ(control->CanvasRect(), rest);
+        EXPECT_EQ(balance->GetColor(), calm);
+        EXPECT_EQ(game.Diamonds(), 9);
+        EXPECT_TRUE(game.CanTap(button));
+        EXPECT_THAT(game.Analytics("hard_currency"), testing::IsEmpty());
+    }
+}
+
+TEST(Choices, TheTapHintNeverLiesOverTheAnswers) {
+    Game game{
+        Story({Line("Fog"), "{id: pause, type: Delay, delay: 8}",
+               "{id: fork, type: Interactive, interactiveChoices: [{message: Stay}, {message: Go}]}", Line("Gone")})};
+    game.Continue();
+    game.Wait(7);
+    ASSERT_TRUE(game.Shows("Tap to continue"));
+    game.Wait(2);
+    EXPECT_TRUE(game.Shows("Go"));
+    EXPECT_FALSE(game.Shows("Tap to continue"));
+    game.Wait(10);
+    EXPECT_FALSE(game.Shows("Tap to continue"));
+
+    // It comes back with the next line that waits for a tap.
+    game.Tap("Go");
+    game.Wait(10);
+    EXPECT_TRUE(game.Shows("Gone"));
+    EXPECT_TRUE(game.Shows("Tap to continue"));
 }
 
 TEST(Choices, APaidAnswerIsPaidOnceAndKeptEvenIfTheGameEndsAtOnce) {

@@ -19,6 +19,24 @@ TEST(Prompts, ARewardIsPaidOnceEvenIfTheGameEndsAsItsPopupCloses) {
     EXPECT_TRUE(game.Shows("Fog"));
 }
 
+TEST(Prompts, AGiftOfDiamondsAloneLeavesTheFreeKeysWaitAlone) {
+    Game game{Story({Line("Fog"), "{id: gift, type: Reward, diamonds: 5}", Line("Rain")}), Wallet{.keys = 1}};
+    game.Saved().GetWalledData().SetKeys(0);
+    game.Away(2 * 3600);
+    game.TakeEvents();
+
+    game.Continue();
+    ASSERT_TRUE(game.TryTap("acceptButton"));
+    game.Settle();
+    EXPECT_TRUE(game.Shows("Rain"));
+    EXPECT_EQ(game.Diamonds(), 70);
+    EXPECT_EQ(game.Services().freeKeyService.RemainingTimeInterval(), 3600);
+    // Notice 200 stays where it was.
+    EXPECT_TRUE(std::ranges::none_of(game.TakeEvents(), [](const nlohmann::json& event) {
+        return event["kind"] == "notification" || event["kind"] == "cancel";
+    }));
+}
+
 TEST(Prompts, TheNameIsKeptAsTypedAndNeverReadAsMarkup) {
     Game game{Story({
         "{id: name, type: EnterName, defaultName: Robin}",

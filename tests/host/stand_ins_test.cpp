@@ -121,7 +121,12 @@ TEST(MediationStandIn, TheAdvertTakesAllTouchesUntilItIsClosedAndThenLetsTheLoop
     EXPECT_FALSE(run.device.mediation.IsRewardedAdReady(""));
     EXPECT_EQ(run.runtime.GetInput().ControlAt({5, 540}), nullptr);
 
+    // Before its end it asks first, and stands still while it asks.
     run.TapAdvert("advertCloseButton");
+    run.Wait(0.5);
+    EXPECT_TRUE(run.IsAtRest());
+    EXPECT_EQ(run.runtime.GetInput().ControlAt({5, 540}), nullptr);
+    run.TapAdvert("advertGiveUpButton");
     run.Wait(0.5);
     EXPECT_EQ(run.runtime.GetInput().ControlAt({5, 540}), &below);
     EXPECT_TRUE(run.IsAtRest());

@@ -49,7 +49,7 @@ constexpr const char* FullText = R"({
         "clothes": [{"itemId": "gown", "isBought": true}],
         "hairs": [{"itemId": "bob", "isBought": true, "boughtColors": ["Color2", "Color3"]}]},
       "isWardrobeButtonActive": true, "analyticsLevelName": "fog", "levelNumber": 5},
-    "previousChapterLevelLastNumber": 6}],
+    "previousChapterLevelLastNumber": 6, "paidChapterIds": ["two"]}],
   "bookmarks": ["later", "ferry"], "activeStoryId": "ferry", "currentStory": "later",
   "generalData": {"sessionNumber": 7, "isFirstLaunch": false},
   "rateUsData": {"isCompleted": true, "wasShown": true, "shownSessionNumber": 8,
@@ -80,6 +80,32 @@ TEST(SavedText, ANewPlayerIsSavedAtOnceAndAbsentKeysTakeHerValues) {
     Launch sparse(R"({"walletData": {"keys": 9}, "fromTheFuture": [{}]})");
     sparse.Data().GetWalledData().AddKeyCurrency(-7);
     EXPECT_EQ(sparse.Text(), fresh.Text());
+}
+
+TEST(SavedText, AStorySavedBeforeThePaidChaptersWereListedHasPaidUpToWhereItStands) {
+    SavedGame game;
+    Launch launch(R"({"storiesInProgress": [{"storyId": "ferry", "chapterId": "two", "isChapterRead": true}]})");
+    StoryProgressData& progress = *launch.Data().GetStoryProgress("ferry");
+    const auto paid = [&] {
+        std::string chapters;
+        for (const auto* chapter : {"one", "two", "three", "gone"}) {
+            if (progress.IsChapterPaid(game.Details(), chapter))
+                chapters += std::string(chapters.empty() ? "" : " ") + chapter;
+        }
+        return chapters;
+    };
+    EXPECT_EQ(paid(), "one two");
+    EXPECT_THAT(launch.Text(), testing::Not(testing::HasSubstr("paidChapterIds")));
+
+    // The book restarts at chapter one, and what had been paid stays paid, also in the next run.
+    progress.ResetStory(game.Details());
+    EXPECT_EQ(paid(), "one two");
+    Launch next(launch.Text());
+    EXPECT_TRUE(next.Data().GetStoryProgress("ferry")->IsChapterPaid(game.Details(), "two"));
+    EXPECT_FALSE(next.Data().GetStoryProgress("ferry")->IsChapterPaid(game.Details(), "three"));
+
+    // A new story has paid for nothing, not even the chapter that it stands on.
+    EXPECT_FALSE(game.Progress().IsChapterPaid(game.Details(), "one"));
 }
 
 TEST(SavedText, AChangeInOneStoryReachesThatStoryOnly) {

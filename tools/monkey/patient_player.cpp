@@ -41,7 +41,8 @@ std::string PatientPlayer::Follow(Plan plan) {
 
     const ScreenReading screen = pilot.Read();
     const bool showsDeveloperOverlay = screen.Find("storyId") != nullptr;
-    std::string command = showsDeveloperOverlay ? "key f12" : TapAny(screen, {"advertCloseButton"});
+    std::string command =
+        showsDeveloperOverlay ? "key f12" : TapAny(screen, {"advertCloseButton", "advertGiveUpButton"});
     if (command.empty()) command = (this->*plan)(screen);
     hasJustActed = !command.empty();
     return hasJustActed ? command : Pause;

@@ -30,6 +30,7 @@ public:
     void SetClothesData(ClothesData& clothesData) { look.clothesData = &clothesData; }
     /// Back to the race, hair, hair colour and clothes that the story gave her.
     void RestoreAuthoredLook();
+    [[nodiscard]] const Look& AuthoredLook() const { return authoredLook; }
 
     [[nodiscard]] Sprite BodySprite() const;
     [[nodiscard]] Sprite HairSprite() const;

@@ -93,7 +93,10 @@ Task InteractiveState::ShowBubble(DialogView& dialogView, CancellationToken ct) 
 void InteractiveState::OnButtonClick(const InteractiveData& interactiveData, const CancellationToken& ct) {
     selectedInteractiveData = &interactiveData;
     const bool isPremium = interactiveData.PremiumCost() > 0;
-    if (isPremium && !gameShopService.BuyInteractiveAnswer(interactiveData, Id())) return;
+    if (isPremium && !gameShopService.BuyInteractiveAnswer(interactiveData, Id())) {
+        Answers().RefusePick(interactiveData);
+        return;
+    }
 
     Answers().SetOnClick({});
     choice.SetNextNode(interactiveData);

@@ -35,7 +35,7 @@ Styled::TextButton AddRow(Element& cell, std::string name, const PanelStyle& fac
 }
 
 /// It lies in the bubble above the list, where a choice's three dots leave room for it.
-Element& AddBalance(Element& root, UserDataService& userDataService) {
+std::pair<Element&, WalletView&> AddBalance(Element& root, UserDataService& userDataService) {
     auto& balance = root.Add();
     balance.Place({.anchorMin = Anchor::TopRight,
                    .anchorMax = Anchor::TopRight,
@@ -45,8 +45,7 @@ Element& AddBalance(Element& root, UserDataService& userDataService) {
     balance.SetContentFit({.width = true, .height = true});
     // Without the words it would read as one more price.
     balance.Add<Label>("You have", Colored(Sized(ControlText, 34), QuietOnPaper));
-    balance.Add<WalletView>(userDataService, WalletView::Balances::Diamonds);
-    return balance;
+    return {balance, balance.Add<WalletView>(userDataService, WalletView::Balances::Diamonds)};
 }
 
 }  // namespace
@@ -79,9 +78,9 @@ InteractiveView::Tree InteractiveView::Build(Element& root, UserDataService& use
 
     std::vector<InteractiveViewCell*> cells(NumberOfRows);
     for (auto& cell : cells) cell = &cellContainer.Add<InteractiveViewCell>();
-    return {.cells = std::move(cells),
-            .cellContainer = cellContainer,
-            .diamondsContainer = AddBalance(root, userDataService)};
+    const auto [balance, diamonds] = AddBalance(root, userDataService);
+    return {
+        .cells = std::move(cells), .cellContainer = cellContainer, .diamondsContainer = balance, .diamonds = diamonds};
 }
 
 }  // namespace dogear

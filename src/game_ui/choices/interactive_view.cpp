@@ -4,6 +4,7 @@
 
 #include "platform/core/log.h"
 #include "platform/text/rich_text.h"
+#include "widgets/wallet_view.h"
 
 namespace dogear {
 
@@ -51,6 +52,13 @@ Task InteractiveView::Hide(CancellationToken ct) {
 
 void InteractiveView::SetOnClick(ClickCallback callback) {
     onClick = std::move(callback);
+}
+
+void InteractiveView::RefusePick(const InteractiveData& interactiveData) {
+    for (InteractiveViewCell* cell : ui.cells) {
+        if (cell->Holds(interactiveData)) cell->Refuse();
+    }
+    ui.diamonds.FlashDiamonds();
 }
 
 void InteractiveView::OnButtonClicked(const InteractiveData& interactiveData) const {

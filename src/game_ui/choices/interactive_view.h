@@ -9,6 +9,7 @@
 namespace dogear {
 
 class UserDataService;
+class WalletView;
 
 /// The answers of a choice, under the diamond balance if one of them has a price. It reports a pick and pays nothing.
 class InteractiveView final : public BaseGameView, public IInteractiveView {
@@ -25,6 +26,8 @@ public:
 
     /// Empty for none. The callback gets the very answer that `Setup` was given, and may replace itself.
     void SetOnClick(ClickCallback callback);
+    /// The wallet can't pay for that answer: its row shakes and the diamond balance flashes. Play stays where it is.
+    void RefusePick(const InteractiveData& interactiveData);
 
     Event<float> OnRoomNeeded;  ///< Its height as it begins to show, 0 as it begins to hide.
 
@@ -33,6 +36,7 @@ private:
         std::vector<InteractiveViewCell*> cells;
         Element& cellContainer;
         Element& diamondsContainer;
+        WalletView& diamonds;
     };
     static ViewMotion Motion();
     static Tree Build(Element& root, UserDataService& userDataService);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/ui/ui_utility.h"
+#include "widgets/styled.h"
 
 namespace dogear {
 
@@ -30,6 +31,10 @@ void InteractiveViewCell::SetIsActive(bool isActive) {
 
 void InteractiveViewCell::SetActiveButton(bool isActive) {
     if (interactiveData != nullptr) (IsPremium() ? ui.premiumButton : ui.notPremiumButton).SetEnabled(isActive);
+}
+
+void InteractiveViewCell::Refuse() {
+    Styled::ShakeHead(ui.premiumButton, shake);
 }
 
 void InteractiveViewCell::ButtonClick() const {

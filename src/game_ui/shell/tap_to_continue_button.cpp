@@ -16,7 +16,9 @@ void TapToContinueButton::SetActive(bool isActive) {
     if (isActive) {
         RestartTimer();
     } else {
+        // A hint left standing would ask for a tap over a choice, where a tap picks an answer.
         appearingTimer.Stop();
+        FadeOutHint();
     }
     ui.continueButton.SetEnabled(isActive);
 }
@@ -29,11 +31,14 @@ void TapToContinueButton::SetVisible(bool isVisible) {
 
 void TapToContinueButton::Click() {
     RestartTimer();
-    if (appearingTweener) {
-        appearingTweener->Kill();
-        Play(FadeTo(ui.animatedPanelGroup, 0, ui.disappearingTime));
-    }
+    FadeOutHint();
     OnClicked.Raise();
+}
+
+void TapToContinueButton::FadeOutHint() {
+    if (!appearingTweener) return;
+    appearingTweener->Kill();
+    Play(FadeTo(ui.animatedPanelGroup, 0, ui.disappearingTime));
 }
 
 void TapToContinueButton::RestartTimer() {

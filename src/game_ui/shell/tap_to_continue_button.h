@@ -11,7 +11,8 @@ public:
     /// which lies over them.
     TapToContinueButton(Element& parent, Element& hintLayer);
 
-    /// Switches the button and the hint's timer, and leaves the hint as it is.
+    /// Switches the button and the hint's timer. Switching off also fades the hint out; it comes back only after the
+    /// button is on again and the player has been idle.
     void SetActive(bool isActive);
     /// Shows or hides the hint at once.
     void SetVisible(bool isVisible);
@@ -29,6 +30,8 @@ private:
     static Tree Build(Element& root, Element& hintLayer);
 
     void Click();
+    /// Only once it has ever faded in.
+    void FadeOutHint();
     void RestartTimer();
     Task AppearWhenIdle();
 

@@ -2,33 +2,66 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
+
 #include "platform/ui/tweens.h"
 
 namespace dogear {
 
 AdvertView::AdvertView(Element& parent) : Element(parent, "advert"), ui(Build(*this)) {
-    Listen(ui.advertCloseButton.OnClick, [this] { Close(); });
+    Listen(ui.advertCloseButton.OnClick, [this] { CloseButtonTouched(); });
+    Listen(ui.advertKeepWatchingButton.OnClick, [this] {
+        ui.question.SetActive(false);
+        RunCountdown();
+    });
+    Listen(ui.advertGiveUpButton.OnClick, [this] { Close(); });
     Listen(ui.advertButton.OnClick, [this] {
         ui.footnoteLabel.SetText("Sold nowhere, alas. But do put the kettle on.");
         if (OnClick) OnClick();
     });
 
+    ui.question.SetActive(false);
     SetOpacity(0);
     Play(FadeTo(*this, 1, 0.25f));
-    Play(ScaleTo(ui.picture, {1.06f, 1.06f}, DurationSeconds));
     ui.progressFill.SetScale({0, 1});
-    Play(ScaleTo(ui.progressFill, {1, 1}, DurationSeconds).SetEase(Ease::Linear));
-    GetScope().Spawn(CountDown());
+    RunCountdown();
+}
+
+void AdvertView::RunCountdown() {
+    countdownEnd = GetScope().Time() + secondsLeft;
+    zoom = Play(ScaleTo(ui.picture, {1.06f, 1.06f}, static_cast<float>(secondsLeft)));
+    progress = Play(ScaleTo(ui.progressFill, {1, 1}, static_cast<float>(secondsLeft)).SetEase(Ease::Linear));
+    countdown = GetScope().Spawn(CountDown());
+}
+
+void AdvertView::PauseCountdown() {
+    secondsLeft = countdownEnd - GetScope().Time();
+    countdown.Stop();
+    zoom.Kill();
+    progress.Kill();
 }
 
 Task AdvertView::CountDown() {
-    const double end = GetScope().Time() + DurationSeconds;
-    for (int left = DurationSeconds; left > 0; --left) {
-        ui.countdownLabel.SetText(fmt::format("Reward in {}", left));
-        co_await GetScope().Delay(end - (left - 1) - GetScope().Time());
+    // Whole seconds, shown as the number still to go.
+    constexpr double Tolerance = 1e-6;
+    const auto left = [this] { return countdownEnd - GetScope().Time(); };
+    while (left() > Tolerance) {
+        const int shown = static_cast<int>(std::ceil(left() - Tolerance));
+        ui.countdownLabel.SetText(fmt::format("Reward in {}", shown));
+        co_await GetScope().Delay(left() - (shown - 1));
     }
+    isWatched = true;
     ui.countdownLabel.SetText("Reward earned");
     if (OnWatched) OnWatched();
+}
+
+void AdvertView::CloseButtonTouched() {
+    if (isWatched) {
+        Close();
+        return;
+    }
+    PauseCountdown();
+    ui.question.SetActive(true);
 }
 
 void AdvertView::Close() {

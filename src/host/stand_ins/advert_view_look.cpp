@@ -59,6 +59,34 @@ Button& AddOffer(Element& poster) {
     return button;
 }
 
+struct Question {
+    Element& root;
+    Button& keepWatching;
+    Button& giveUp;
+};
+
+/// Over the whole advert, as a video's own question: the way on is the bright one.
+Question AddQuestion(Element& root) {
+    auto& dimmer = root.Add<Panel>(PanelStyle{.color = Ink.WithAlpha(0.8f)});
+    dimmer.SetHitTarget(true);
+    auto& card = dimmer.AddAt<Panel>(
+        Placement::At(Anchor::Center, {840, 648}),
+        PanelStyle{.color = Dusk, .radius = 48, .borderColor = Paper.WithAlpha(0.12f), .borderWidth = 2});
+    AddLine(card, Placement::Top(72, {.top = 72}), "Close the video?",
+            {.font = {.family = FontFamily::Serif, .isBold = true}, .size = 60, .color = Paper});
+    AddLine(card, Placement::Top(96, {.top = 168}), "You will lose your reward.", {.size = 40, .color = Quiet});
+
+    const auto addButton = [&card](float top, const char* name, const char* text, PanelStyle face) -> Button& {
+        auto& button = card.AddAt<Button>(Placement::At(Anchor::Top, {600, 132}, {0, -top}), name, face);
+        AddLine(button, {}, text, {.font = Bold, .size = 42, .color = Paper});
+        return button;
+    };
+    auto& keepWatching =
+        addButton(300, "advertKeepWatchingButton", "Keep watching", PanelStyle{.color = Coral, .radius = TouchSize});
+    auto& giveUp = addButton(444, "advertGiveUpButton", "Close", PanelStyle{.color = Chip.color, .radius = TouchSize});
+    return {dimmer, keepWatching, giveUp};
+}
+
 }  // namespace
 
 AdvertView::Tree AdvertView::Build(Element& root) {
@@ -69,12 +97,21 @@ AdvertView::Tree AdvertView::Build(Element& root) {
     auto& picture = poster.AddAt<Image>(Placement::At(Anchor::Top, {840, 840}), Sprite{"advert/slow_moon_tea.png"});
     AddSlogan(poster);
 
+    auto& countdownLabel = AddCountdown(safeArea);
+    auto& progressFill = AddProgress(safeArea);
+    auto& footnoteLabel = AddLine(poster, Placement::Bottom(48), "Advertisement", {.size = 32, .color = Quiet});
+    auto& advertButton = AddOffer(poster);
+    auto& advertCloseButton = AddCloseButton(safeArea);
+    const Question question = AddQuestion(root);
     return {.picture = picture,
-            .countdownLabel = AddCountdown(safeArea),
-            .progressFill = AddProgress(safeArea),
-            .footnoteLabel = AddLine(poster, Placement::Bottom(48), "Advertisement", {.size = 32, .color = Quiet}),
-            .advertButton = AddOffer(poster),
-            .advertCloseButton = AddCloseButton(safeArea)};
+            .countdownLabel = countdownLabel,
+            .progressFill = progressFill,
+            .footnoteLabel = footnoteLabel,
+            .advertButton = advertButton,
+            .advertCloseButton = advertCloseButton,
+            .question = question.root,
+            .advertKeepWatchingButton = question.keepWatching,
+            .advertGiveUpButton = question.giveUp};
 }
 
 }  // namespace dogear

@@ -71,7 +71,7 @@ private:
     LobbyController& lobbyController;
     LobbyServices services;
     const StoryDetailsData* storyDetails = nullptr;
-    const StoryProgressData* progress = nullptr;
+    StoryProgressData* progress = nullptr;
 };
 
 }  // namespace dogear

@@ -75,7 +75,11 @@ void GalleryScreen::UpdateCurrentStoryPreview() {
 void GalleryScreen::StartGameplay(const StoryDetailsData& storyDetails) {
     if (lobbyController.IsStartingGameplay()) return;
     const PlayableChapter playable(storyDetails, *currentStoryProgress);
-    if (playable.Unlock(services)) lobbyController.StartGameplay(storyDetails);
+    if (playable.Unlock(services)) {
+        lobbyController.StartGameplay(storyDetails);
+    } else {
+        lobbyController.DisplayUnlockChapterPopup();
+    }
 }
 
 void GalleryScreen::DisplayStoryDetails(const StoryDetailsData& storyDetails) {

@@ -36,7 +36,7 @@ private:
 
     Tree ui;
     const StoryDetailsData& storyDetailsData;
-    const StoryProgressData& progressData;
+    StoryProgressData& progressData;
     Subscription progressSubscription;
 };
 

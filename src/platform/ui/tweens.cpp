@@ -1,6 +1,7 @@
 #include "platform/ui/tweens.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace dogear {
 namespace {
@@ -51,6 +52,19 @@ Tween RotateTo(Element& element, float degrees, float duration) {
     return Tween::To(
         element.GetScope().GetLifetime(), nearestStart, [&element](float value) { element.SetRotation(value); },
         degrees, duration);
+}
+
+Tween Shake(Element& element, float distance, float duration) {
+    constexpr float Swings = 3;
+    return Tween(element.GetScope().GetLifetime(), duration,
+                 [&element, distance]() -> Tween::Setter {
+                     return [&element, distance, start = element.AnchoredPosition()](float progress) {
+                         const float swing = std::sin(progress * Swings * 2 * std::numbers::pi_v<float>);
+                         const float x = progress == 1 ? start.x : start.x + distance * swing * (1 - progress);
+                         element.SetAnchoredPosition({x, start.y});
+                     };
+                 })
+        .SetEase(Ease::Linear);
 }
 
 }  // namespace dogear

@@ -15,6 +15,8 @@ Tween ScaleTo(Element& element, Vec2 scale, float duration);
 Tween ResizeTo(Element& element, Vec2 sizeDelta, float duration);
 /// By the shorter way round.
 Tween RotateTo(Element& element, float degrees, float duration);
+/// Sideways to and fro, ever less, and back to where it began: a "no". Completing it puts the element back.
+Tween Shake(Element& element, float distance, float duration);
 
 /// The colour of a panel, an image or a label.
 template <class Colored>

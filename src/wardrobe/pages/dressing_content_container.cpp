@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "widgets/styled.h"
+#include "widgets/wallet_view.h"
+
 namespace dogear {
 
 DressingContentContainer::DressingContentContainer(Element& parent, Element& walletSlot,
@@ -31,6 +34,15 @@ void DressingContentContainer::SetApplyButtonPrice(int price) {
     content.paidApplyButton.SetActive(price > 0);
     content.paidApplyButtonPriceLabel.SetText(std::to_string(price));
     UpdateWallet();
+}
+
+void DressingContentContainer::UpdateWallet() {
+    content.walletContainer.SetActive(isPaidItem || applyButtonPrice > 0);
+}
+
+void DressingContentContainer::RefusePayment() {
+    Styled::ShakeHead(content.paidApplyButton, shake);
+    content.walletContainer.FlashDiamonds();
 }
 
 }  // namespace dogear

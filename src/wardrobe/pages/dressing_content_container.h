@@ -9,6 +9,7 @@
 namespace dogear {
 
 class UserDataService;
+class WalletView;
 
 /// The page on a dressing view's sheet: the category, the item, its place among the others, and a choose button that
 /// is plain or has a price. It shows and reports; it decides nothing.
@@ -19,6 +20,8 @@ public:
     virtual void SetData(const IPlayerItemData* playerItemData, size_t index);
     /// Above 0, the priced button takes the plain one's place.
     void SetApplyButtonPrice(int price);
+    /// The diamonds don't reach the price: the priced button shakes and the balance beside it flashes.
+    void RefusePayment();
 
     Event<> OnChooseButtonClicked;
     Event<> OnPaidChooseButtonClicked;
@@ -35,7 +38,7 @@ protected:
         Button& ChooseButton;
         Button& paidApplyButton;
         Label& paidApplyButtonPriceLabel;
-        Element& walletContainer;
+        WalletView& walletContainer;
     };
 
     DressingContentContainer(Element& parent, Element& walletSlot, UserDataService& userDataService);
@@ -50,10 +53,11 @@ protected:
 private:
     static Tree Build(Element& root, Element& walletSlot, UserDataService& userDataService);
 
-    void UpdateWallet() { content.walletContainer.SetActive(isPaidItem || applyButtonPrice > 0); }
+    void UpdateWallet();
 
     int applyButtonPrice = 0;
     bool isPaidItem = false;
+    TweenHandle shake;
 };
 
 }  // namespace dogear

@@ -18,9 +18,10 @@ public:
           playerDataService(playerDataService),
           gameUiServiceLocator(gameUiServiceLocator) {}
 
-    /// Once the container is filled: picks the view's preview and, in the wardrobe, starts from what she wears.
+    /// Once the container is filled: picks the view's preview and, in the wardrobe, starts from her own look.
     void Setup(DressingType dressingType);
-    /// She is shown in exactly what a confirmation would save, and keeps her own for what is not on offer.
+    /// She is shown in exactly what a confirmation would save. For what is not on offer, she keeps what she wears, or
+    /// in the wardrobe her own look.
     void UpdateCharacter() const;
 
 private:
@@ -28,6 +29,7 @@ private:
     PlayerDataService& playerDataService;
     GameUiServiceLocator& gameUiServiceLocator;
     PlayerCharacter* playerCharacter = nullptr;
+    bool isFree = false;
 };
 
 }  // namespace dogear

@@ -4,6 +4,10 @@
 
 #include "wardrobe/selection/dressing_items_container.h"
 
+namespace dogear {
+class PlayerData;
+}
+
 /// Turns lists of items into the categories of a dressing.
 namespace dogear::DressingDataParser {
 

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "content/find_first.h"
-#include "content/story/player_data.h"
 
 namespace dogear {
 
@@ -18,16 +17,16 @@ void DressingItemsContainer::Set(DressingCategories categories) {
     if (!shelves.empty()) currentItemType = shelves.front().type;
 }
 
-void DressingItemsContainer::SelectWornItems(const PlayerData& playerData) {
-    const HairData* wornHair = playerData.GetHairData();
-    SelectItem(DressingItemType::Clothes, playerData.GetClothesData());
-    SelectItem(DressingItemType::HairStyle, wornHair);
+void DressingItemsContainer::SelectLook(const HairData* hair, const HairColorData* hairColor,
+                                        const IPlayerItemData* clothes) {
+    SelectItem(DressingItemType::Clothes, clothes);
+    SelectItem(DressingItemType::HairStyle, hair);
 
     HairData* style = GetSelectedHairStyle();
     if (style == nullptr) return;
     SelectHairStyle(*style);
-    if (const auto* wornColor = wornHair ? wornHair->GetCurrentColorData() : nullptr) {
-        SetHairsColor(wornColor->GetColor());
+    if (hairColor != nullptr) {
+        SetHairsColor(hairColor->GetColor());
         SelectItem(DressingItemType::HairColor, GetSelectedHair());
     }
 }

@@ -9,8 +9,6 @@
 
 namespace dogear {
 
-class PlayerData;
-
 /// Items of the story's catalogue, all of one type.
 using DressingItems = std::vector<IPlayerItemData*>;
 
@@ -30,8 +28,8 @@ class DressingItemsContainer {
 public:
     /// Leaves out the empty categories, and starts on the first item of the first that remains.
     void Set(DressingCategories categories);
-    /// Moves the cursors to her hair style, hair colour and outfit, each if it is listed.
-    void SelectWornItems(const PlayerData& playerData);
+    /// Moves the cursors to this hair style, hair colour and outfit, each if it is listed and given.
+    void SelectLook(const HairData* hair, const HairColorData* hairColor, const IPlayerItemData* clothes);
 
     [[nodiscard]] std::vector<DressingItemType> GetItemTypes() const;
     [[nodiscard]] DressingItemType CurrentItemType() const { return currentItemType; }

@@ -36,7 +36,10 @@ void BaseDressingSelectorService::ShowItem() {
 bool BaseDressingSelectorService::PayForOutfit() {
     IPlayerItemData* outfit = services.dressingItemsContainer.GetSelectedItem(DressingItemType::Clothes);
     if (DressingPriceItemCalculator::StillToPay(outfit) == 0) return true;
-    if (!services.gameShopService.Buy(*outfit)) return false;
+    if (!services.gameShopService.Buy(*outfit)) {
+        page.RefusePayment();
+        return false;
+    }
     ShowItem();
     return true;
 }

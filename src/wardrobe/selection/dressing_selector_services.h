@@ -58,7 +58,8 @@ protected:
     void ShowCategory();
     /// The current item on the page and on the character, and the price of the whole selection.
     void ShowItem();
-    /// Buys the selected outfit unless it is free or owned; false if the diamonds don't reach. Hair is never charged.
+    /// Buys the selected outfit unless it is free or owned; false, with the page saying so, if the diamonds don't
+    /// reach. Hair is never charged.
     [[nodiscard]] bool PayForOutfit();
 
     Services services;

@@ -86,7 +86,11 @@ TEST(Gallery, TheCardSellsTheNextChapterOnlyToAWalletThatCanPay) {
     game.Continue();
     game.Tap("closeButton");
     EXPECT_THAT(LabelsOf(game, "playCurrencyButton"), ElementsAre(ElementsAre("Unlock chapter", "3")));
+    // Too few keys are told, as on the details screen, and closing the popup leaves the card as it was.
     game.Tap("playCurrencyButton");
+    EXPECT_TRUE(game.Shows("NOT ENOUGH KEYS"));
+    EXPECT_EQ(game.Keys(), 2);
+    game.Tap("Close");
     EXPECT_TRUE(game.CanTap("playCurrencyButton"));
     EXPECT_EQ(game.Keys(), 2);
 

@@ -139,6 +139,7 @@ TEST(Restart, WithoutAKeyOnlyTheStoryCanBeRestarted) {
     EXPECT_TRUE(game.Shows("Free key in"));
     game.Tap("Restart chapter 2");
     EXPECT_EQ(game.Progress().GetSceneId(), "main");
+    game.Tap("Close");
 
     game.Tap("Restart Book");
     EXPECT_THAT(game.Analytics("restart_window"),
@@ -146,6 +147,58 @@ TEST(Restart, WithoutAKeyOnlyTheStoryCanBeRestarted) {
     EXPECT_FALSE(game.CanTap("restartButton"));
     game.Tap("Play now");
     EXPECT_TRUE(game.Shows("Fog"));
+}
+
+TEST(Restart, TheBookKeepsWhatWasPaidAndTakesNothingForItAgain) {
+    Game game{PricedFerry(2, 1), Wallet{.keys = 5}};
+    game.Continue();
+    game.Tap("playButtonPrice");
+    game.Continue();
+    game.Tap("playButtonPrice");
+    game.LeaveToLobby();
+    ASSERT_EQ(game.Keys(), 2);
+    game.Tap("restartButton");
+    game.Tap("Restart Book");
+    game.Relaunch();
+
+    // Each chapter opens with the normal play button, on the details screen and on the gallery's card alike.
+    game.Tap("Play now");
+    game.Continue();
+    EXPECT_FALSE(game.CanTap("playButtonPrice"));
+    game.Tap("closeButton");
+    EXPECT_FALSE(game.CanTap("playCurrencyButton"));
+    game.Tap("Continue Playing");
+    EXPECT_TRUE(game.Shows("Rain"));
+    game.Continue();
+    EXPECT_FALSE(game.CanTap("playButtonPrice"));
+    game.Tap("Continue playing");
+    EXPECT_TRUE(game.Shows("Sun"));
+    EXPECT_EQ(game.Keys(), 2);
+    EXPECT_THAT(game.Analytics("key_currency"), testing::SizeIs(2));
+
+    // Restarting one chapter still costs its key.
+    game.LeaveToLobby();
+    game.Tap("restartButton");
+    game.Tap("Restart chapter 3");
+    EXPECT_EQ(game.Keys(), 1);
+}
+
+TEST(Restart, WithoutAKeyTheChapterButtonSaysSoOverThePopupAndTakesNothing) {
+    Game game{PricedFerry(2, 1)};
+    BeginSecondChapter(game);
+    game.Tap("restartButton");
+    game.Tap("Restart chapter 2");
+    EXPECT_TRUE(game.Shows("NOT ENOUGH KEYS"));
+    EXPECT_THAT(game.Read().texts, testing::Contains(testing::StartsWith("02:59:5")));
+    EXPECT_EQ(game.Keys(), 0);
+    EXPECT_EQ(game.Progress().GetSceneId(), "main");
+
+    game.Tap("Close");
+    EXPECT_FALSE(game.Shows("NOT ENOUGH KEYS"));
+    EXPECT_TRUE(game.CanTap("Restart Book"));
+    game.Tap("closeButton");
+    EXPECT_TRUE(game.CanTap("restartButton"));
+    EXPECT_THAT(game.Analytics("restart_window"), ElementsAre(HasMembers(R"({"result": "close"})")));
 }
 
 TEST(Restart, IsNotOfferedByDetailsThatAreFadingAway) {

@@ -70,13 +70,49 @@ TEST(Wardrobe, ItChangesHerUsualOutfitWhichShowsOnceTheStoryTakesOffTheChosenOne
                      "{id: undress, type: ResetTempLook}", Says("Usual")})};
     game.Tap("ChooseButton");
     game.TapInTopBar("wardrobeButton");
-    TapAll(game, {"clothesItem", "previousButton", "ChooseButton", "confirmButton"});
+    TapAll(game, {"clothesItem", "previousButton", "paidApplyButton", "confirmButton"});
     EXPECT_TRUE(game.Shows("Chosen"));
     EXPECT_EQ(SeenLook(game), "olive jumper bob-ink");
-    EXPECT_EQ(game.Progress().GetGameProgressData().GetDefaultLook().GetClothesId(), "raincoat");
+    EXPECT_EQ(game.Progress().GetGameProgressData().GetDefaultLook().GetClothesId(), "gown");
 
     game.Continue();
-    EXPECT_EQ(SeenLook(game), "olive raincoat bob-ink");
+    EXPECT_EQ(SeenLook(game), "olive gown bob-ink");
+}
+
+TEST(Wardrobe, ALentOutfitIsNeitherWhereItStartsNorWhatItSaves) {
+    struct Lending {
+        std::string lend;
+        std::string giveBack;
+        std::string lent;  ///< As she is seen in it.
+    };
+    const Lending lendings[] = {
+        {"{id: lend, type: SetForceLook, clothesData: gown}", "{id: back, type: ResetForceLook}", "olive gown bob-ink"},
+        {"{id: lend, type: Dressing, clothesData: [jumper]}", "{id: back, type: ResetTempLook}",
+         "olive jumper bob-ink"},
+    };
+    // Confirming at once, and after changing only her hair.
+    const std::pair<std::vector<const char*>, std::string> browsings[] = {{{}, "olive raincoat bob-ink"},
+                                                                          {{"nextButton"}, "olive raincoat curls-ink"}};
+    for (const auto& [lend, giveBack, lent] : lendings) {
+        for (const auto& [browsing, own] : browsings) {
+            SCOPED_TRACE(lend + " " + own);
+            Game game{Story({Gift, WardrobeOn, lend, Says("Lent"), giveBack, Says("Own")})};
+            if (game.CanTap("ChooseButton")) game.Tap("ChooseButton");
+            EXPECT_EQ(SeenLook(game), lent);
+
+            game.TapInTopBar("wardrobeButton");
+            EXPECT_TRUE(game.Shows("Bob"));
+            EXPECT_EQ(SeenLook(game), "olive raincoat bob-ink");
+            for (const char* target : browsing) game.Tap(target);
+            TapAll(game, {"ChooseButton", "confirmButton"});
+            EXPECT_TRUE(game.Shows("Lent"));
+            EXPECT_THAT(SeenLook(game), testing::StartsWith(lent.substr(0, lent.rfind(' '))));
+            EXPECT_EQ(game.Progress().GetGameProgressData().GetDefaultLook().GetClothesId(), "raincoat");
+
+            game.Continue();
+            EXPECT_EQ(SeenLook(game), own);
+        }
+    }
 }
 
 TEST(Wardrobe, WhatIsPreviewedIsWhatIsSaved) {
