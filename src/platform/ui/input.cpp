@@ -62,7 +62,7 @@ void Input::Interrupt() {
 void Input::HandleTouch(Touch touch) {
     if (touch.phase == TouchPhase::Began) {
         fingersDown.insert(touch.fingerId);
-        if (IsEditingText() && ControlAt(touch.pixel) != focusedField.Get()) SetFocusedField(nullptr);
+        if (IsEditingText() && !KeepsFocus(touch.pixel)) SetFocusedField(nullptr);
         OnFingerDown.Raise(static_cast<int>(fingersDown.size()));
     } else if (touch.phase != TouchPhase::Moved) {
         fingersDown.erase(touch.fingerId);
@@ -74,12 +74,23 @@ void Input::HandleTouch(Touch touch) {
 void Input::HandleKey(Key key) {
     if (InputField* field = EditedField()) {
         switch (key) {
-            case Key::Enter: SetFocusedField(nullptr); break;
+            case Key::Enter:
+                if (!field->OnSubmit || field->OnSubmit()) SetFocusedField(nullptr);
+                break;
             case Key::Paste: field->Type(keyboard.ClipboardText()); break;
             default: field->Press(key);
         }
     }
     OnKey.Raise(key);
+}
+
+bool Input::KeepsFocus(Vec2 pixel) const {
+    // A tap on a control that ignores input, such as a button that waits for the text, must not end the typing.
+    for (Element* hit = HitTargetAt(runtime.Canvases(), pixel); hit != nullptr; hit = hit->Parent()) {
+        if (auto* control = dynamic_cast<Control*>(hit))
+            return control == focusedField.Get() || !control->AcceptsInput();
+    }
+    return false;
 }
 
 bool Input::ReachesElements() const {
