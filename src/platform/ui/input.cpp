@@ -6,6 +6,17 @@
 #include "platform/ui/input_field.h"
 
 namespace dogear {
+namespace {
+
+/// False for an element that touches pass through, such as one in a view that has gone: its field is typed in no more.
+bool BlocksHits(const Element& element) {
+    for (const Element* at = &element; at != nullptr; at = at->Parent()) {
+        if (!at->Group().blocksHits) return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 Input::Input(Runtime& runtime, IKeyboard& keyboard) : runtime(runtime), keyboard(keyboard), module(runtime) {}
 
@@ -35,7 +46,7 @@ Control* Input::ControlAt(Vec2 pixel) const {
 
 bool Input::IsEditingText() const {
     const InputField* field = focusedField.Get();
-    return field != nullptr && field->AcceptsInput();
+    return field != nullptr && field->AcceptsInput() && BlocksHits(*field);
 }
 
 void Input::Dispatch() {
