@@ -48,6 +48,7 @@ TEST(BonusTab, TheBundledDailyVideosComeBackADayAfterTheyAreWatched) {
     LeaveToGallery(game);
     game.Tap("Bonuses");
     WatchAd(game);
+    EXPECT_TRUE(game.Shows("Daily ad\n2/3"));
     const auto& videos = game.Services().GetBonusService().RewardedAdsTracker;
     EXPECT_EQ(videos.NumberOfAdsAvailable(), 2);
     game.Away(23 * 3600);
