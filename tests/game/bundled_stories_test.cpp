@@ -30,6 +30,17 @@ TEST(BundledStories, PassTheCheckThatAMistakeFails) {
     EXPECT_THAT(RunCheck("--content '" + ferry.Path().string() + "'"), Pair(1, HasSubstr("quay.yaml:10: ")));
 }
 
+TEST(BundledStories, TheStartStoryAsksForConsentBeforeItsFirstLine) {
+    Game game{TestContent{}};
+    for (int taps = 0; !game.CanTap("I understand"); ++taps) {
+        ASSERT_LT(taps, 20) << "No warning at " << PlaceOf(game);
+        if (!game.TryTap("continueButton")) game.Wait(1);
+    }
+    std::vector<std::string> levels;
+    for (const auto& level : game.Analytics("level_start")) levels.push_back(level["level_name"]);
+    EXPECT_THAT(levels, ElementsAre("adult_content_consent"));
+}
+
 struct Reading {
     std::string storyId;
     Route route;

@@ -55,6 +55,24 @@ TEST(Prompts, TheNameIsKeptAsTypedAndNeverReadAsMarkup) {
     EXPECT_TRUE(game.Shows("<size=9>Zoë "));
 }
 
+TEST(Prompts, TheNameFieldKeepsItsFocusUntilTheEnterKeyCanConfirmTheName) {
+    Game game{Story({"{id: name, type: EnterName, defaultName: Robin}", Line("Fog")})};
+    std::optional<Vec2> confirmButton;
+    for (const ReachableControl& control : game.Read().controls) {
+        if (control.name == "confirmButton") confirmButton = control.tapPixel;
+    }
+    ASSERT_TRUE(confirmButton);
+    game.Erase(5);
+    game.Press(Key::Enter);
+    game.TouchAt(*confirmButton);
+    game.Settle();
+    EXPECT_TRUE(game.Type("Zoë"));
+    game.Press(Key::Enter);
+    game.Settle();
+    EXPECT_EQ(game.Progress().GetGameProgressData().GetPlayerName(), "Zoë");
+    EXPECT_TRUE(game.Shows("Fog"));
+}
+
 TestContent TwoRatingPrompts() {
     return Story({"{id: a, type: RateUs}", Line("Fog"), "{id: b, type: RateUs}", Line("Rain")});
 }

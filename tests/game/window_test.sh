@@ -24,8 +24,9 @@ saved() { sed -n "s/.*\"$1\": \"\{0,1\}\([^\",]*\).*/\1/p" "$work/data/prefs/Use
 find_window() { window=$(xdotool search --onlyvisible --name '^Dogear$'); }
 shows_a_line() { [[ -n $(saved analyticsLevelName) ]]; }
 is_second_launch() { [[ $(saved sessionNumber) == 2 ]]; }
+# The start story opens on its consent, whose button lies there; on a line, a click anywhere leads on.
 click_leads_on_from() {
-    xdotool mousemove --window "$window" 180 400 click 1
+    xdotool mousemove --window "$window" 180 466 click 1
     [[ $(saved nodeId) != "$1" ]]
 }
 

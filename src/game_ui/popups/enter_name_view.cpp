@@ -32,6 +32,11 @@ EnterNameView::EnterNameView(Element& parent) : BaseGameView(parent, PopupMotion
     ui.inputField.OnValidateInput = ValidateInput;
     Listen(ui.inputField.OnTextChanged, [this](const std::string& text) { InputFieldDidChangeText(text); });
     Listen(ui.confirmButton.OnClick, [this] { OnConfirmButtonClicked.Raise(ui.inputField.Text()); });
+    ui.inputField.OnSubmit = [this] {
+        if (!ui.confirmButton.AcceptsInput()) return false;
+        OnConfirmButtonClicked.Raise(ui.inputField.Text());
+        return true;
+    };
     InputFieldDidChangeText(ui.inputField.Text());
 }
 

@@ -17,7 +17,8 @@ public:
     /// Not validated.
     void SetName(std::string playerName);
 
-    Event<const std::string&> OnConfirmButtonClicked;  ///< Gives the text as typed, untrimmed.
+    /// Also raised by the enter key when the button can be pressed. Gives the text as typed, untrimmed.
+    Event<const std::string&> OnConfirmButtonClicked;
 
 private:
     struct Tree {

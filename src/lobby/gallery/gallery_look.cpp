@@ -40,7 +40,7 @@ GalleryScreen::Tree GalleryScreen::Build(Element& root, const LobbyServices& ser
     auto& card = Styled::AddSpacer(column, cardHeight).AddAt<GalleryStoryPreview>(Placement::Top(cardHeight));
     auto& filters = column.Add<GalleryFilterController>();
     auto& list = column.Add<GalleryItemsPlaceholderController>(services.galleryContentData, services.userDataService);
-    // Room for a short list to be scrolled to, so that the filters stay under the finger that chose one.
+    // Room for a short list to be scrolled to. The screen adds more where the list is shortened by a filter.
     list.SetLayoutHints({.minHeight = 0.4f * screenHeight});
 
     AddHeaderScrim(root);

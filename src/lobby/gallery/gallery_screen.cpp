@@ -28,7 +28,8 @@ GalleryScreen::GalleryScreen(Element& parent, LobbyController& lobbyController, 
       lobbyController(lobbyController),
       services(services),
       userData(services.userDataService.GetUserData()),
-      initialPreviewPlaceholderHeight(ui.storyPreview.SizeDelta().y) {
+      initialPreviewPlaceholderHeight(ui.storyPreview.SizeDelta().y),
+      initialListMinHeight(ui.storiesListPlaceholder.GetLayoutHints().minHeight) {
     ui.filterController.SelectionHandler = [this](GalleryFilterItem item) {
         FilterControllerDidSelectFilterItem(item);
     };
@@ -108,8 +109,20 @@ void GalleryScreen::UpdateBookmarkPlaceholder() {
 }
 
 void GalleryScreen::FilterControllerDidSelectFilterItem(GalleryFilterItem item) {
+    KeepRoomToStayScrolled();
     ui.storiesListPlaceholder.DisplayStories(StoryIdsForFilter(item));
     UpdateBookmarkPlaceholder();
+}
+
+void GalleryScreen::KeepRoomToStayScrolled() {
+    // A shorter list would let the content spring back, and the filters would leave the finger that chose one.
+    Element& list = ui.storiesListPlaceholder;
+    const Element& content = ui.scrollView.Content();
+    const float aboveList = content.Size().y - list.Size().y;
+    const float needed = content.AnchoredPosition().y + ui.scrollView.Size().y - aboveList;
+    LayoutHints hints = list.GetLayoutHints();
+    hints.minHeight = std::max(initialListMinHeight, needed);
+    list.SetLayoutHints(hints);
 }
 
 std::set<std::string_view> GalleryScreen::StoryIdsForFilter(GalleryFilterItem filter) const {

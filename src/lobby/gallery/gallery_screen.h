@@ -50,6 +50,8 @@ private:
     void UpdateBookmark(const std::string& storyId);
     void UpdateBookmarkPlaceholder();
     void FilterControllerDidSelectFilterItem(GalleryFilterItem item);
+    /// Lets the list, however short it becomes, keep the content scrolled where it is.
+    void KeepRoomToStayScrolled();
     [[nodiscard]] std::set<std::string_view> StoryIdsForFilter(GalleryFilterItem filter) const;
 
     /// Stretches the card while the list is pulled down, and lets its poster lag while the list is scrolled up.
@@ -60,6 +62,7 @@ private:
     LobbyServices services;
     UserData& userData;
     float initialPreviewPlaceholderHeight;
+    float initialListMinHeight;
     const StoryDetailsData* currentStoryDetails = nullptr;
     StoryProgressData* currentStoryProgress = nullptr;
     Subscriptions subscriptions;

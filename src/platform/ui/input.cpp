@@ -6,6 +6,17 @@
 #include "platform/ui/input_field.h"
 
 namespace dogear {
+namespace {
+
+/// False for an element that touches pass through, such as one in a view that has gone: its field is typed in no more.
+bool BlocksHits(const Element& element) {
+    for (const Element* at = &element; at != nullptr; at = at->Parent()) {
+        if (!at->Group().blocksHits) return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 Input::Input(Runtime& runtime, IKeyboard& keyboard) : runtime(runtime), keyboard(keyboard), module(runtime) {}
 
@@ -35,7 +46,7 @@ Control* Input::ControlAt(Vec2 pixel) const {
 
 bool Input::IsEditingText() const {
     const InputField* field = focusedField.Get();
-    return field != nullptr && field->AcceptsInput();
+    return field != nullptr && field->AcceptsInput() && BlocksHits(*field);
 }
 
 void Input::Dispatch() {
@@ -62,7 +73,7 @@ void Input::Interrupt() {
 void Input::HandleTouch(Touch touch) {
     if (touch.phase == TouchPhase::Began) {
         fingersDown.insert(touch.fingerId);
-        if (IsEditingText() && ControlAt(touch.pixel) != focusedField.Get()) SetFocusedField(nullptr);
+        if (IsEditingText() && !KeepsFocus(touch.pixel)) SetFocusedField(nullptr);
         OnFingerDown.Raise(static_cast<int>(fingersDown.size()));
     } else if (touch.phase != TouchPhase::Moved) {
         fingersDown.erase(touch.fingerId);
@@ -74,12 +85,23 @@ void Input::HandleTouch(Touch touch) {
 void Input::HandleKey(Key key) {
     if (InputField* field = EditedField()) {
         switch (key) {
-            case Key::Enter: SetFocusedField(nullptr); break;
+            case Key::Enter:
+                if (!field->OnSubmit || field->OnSubmit()) SetFocusedField(nullptr);
+                break;
             case Key::Paste: field->Type(keyboard.ClipboardText()); break;
             default: field->Press(key);
         }
     }
     OnKey.Raise(key);
+}
+
+bool Input::KeepsFocus(Vec2 pixel) const {
+    // A tap on a control that ignores input, such as a button that waits for the text, must not end the typing.
+    for (Element* hit = HitTargetAt(runtime.Canvases(), pixel); hit != nullptr; hit = hit->Parent()) {
+        if (auto* control = dynamic_cast<Control*>(hit))
+            return control == focusedField.Get() || !control->AcceptsInput();
+    }
+    return false;
 }
 
 bool Input::ReachesElements() const {

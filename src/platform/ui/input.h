@@ -46,6 +46,8 @@ private:
 
     void HandleTouch(Touch touch);
     void HandleKey(Key key);
+    /// Whether a finger that comes down there leaves the focused field its focus.
+    [[nodiscard]] bool KeepsFocus(Vec2 pixel) const;
     /// False from the moment that the scene is to be left until the next one is ready.
     [[nodiscard]] bool ReachesElements() const;
     [[nodiscard]] InputField* EditedField() const;

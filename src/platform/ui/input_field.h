@@ -17,8 +17,9 @@ struct InputFieldStyle {
     int characterLimit = 0;  ///< In code points; 0 for none.
 };
 
-/// One line of editable text, always shown literally. A tap gives it the focus; it loses that to a tap elsewhere,
-/// to the enter key, and when it stops accepting input.
+/// One line of editable text, always shown literally. A tap gives it the focus; it loses that to a tap elsewhere
+/// (but not on a control that ignores input, such as a button that waits for the text), to the enter key, and when it
+/// stops accepting input.
 class InputField : public Control {
 public:
     InputField(Element& parent, std::string name, const InputFieldStyle& style);
@@ -32,6 +33,9 @@ public:
     /// Asked for each typed or pasted character; gives the character to insert, or 0 to refuse it.
     std::function<char32_t(const std::string& text, size_t position, char32_t added)> OnValidateInput;
     Event<const std::string&> OnTextChanged;
+    /// Asked at the enter key: whether the text was taken. False keeps the focus, so that typing goes on. Without it
+    /// the enter key only ends the editing.
+    std::function<bool()> OnSubmit;
 
 protected:
     void OnPointerDown(Vec2 point) override;

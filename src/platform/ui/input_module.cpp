@@ -8,6 +8,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/hit_test.h"
 #include "platform/ui/scroll_view.h"
+#include "platform/ui/swipe_area.h"
 
 namespace dogear {
 namespace {
@@ -30,6 +31,13 @@ ScrollViews ScrollViewsAround(Element* hit) {
 ScrollViews::iterator FindAlong(Axis axis, ScrollViews& views) {
     return std::ranges::find_if(
         views, [axis](const auto& view) { return CanScroll(view.Get()) && view.Get()->GetAxis() == axis; });
+}
+
+SwipeArea* SwipeAreaAround(Element* hit) {
+    for (; hit != nullptr; hit = hit->Parent()) {
+        if (auto* area = dynamic_cast<SwipeArea*>(hit)) return area;
+    }
+    return nullptr;
 }
 
 Axis MainAxis(Vec2 vector) {
@@ -87,7 +95,7 @@ void SingleTouchInputModule::DropStaleTargets() {
 
 void SingleTouchInputModule::Press(Vec2 pixel) {
     const WeakElement hit(HitAt(pixel));
-    gesture = {.held = ScrollViewsAround(hit.Get())};
+    gesture = {.held = ScrollViewsAround(hit.Get()), .swiped = WeakElement(SwipeAreaAround(hit.Get()))};
     gesture.start = Track(pixel);
 
     bool stopsAGlide = false;
@@ -118,6 +126,14 @@ void SingleTouchInputModule::Release(Vec2 pixel) {
 
     if (dragged != nullptr) dragged->LetGo(gesture.tracker.Velocity());
     if (pressed != nullptr && pressed == ControlFor(HitAt(pixel))) pressed->Click();
+    if (dragged == nullptr) EndSwipe(runtime.Canvases().front()->PointAt(pixel));
+}
+
+void SingleTouchInputModule::EndSwipe(Vec2 point) {
+    SwipeArea* area = std::exchange(gesture.swiped, {}).Get();
+    const Vec2 travel = point - gesture.start;
+    if (area == nullptr || !area->AcceptsInput() || MainAxis(travel) != Axis::Horizontal) return;
+    if (std::abs(travel.x) >= SwipeArea::SwipeDistance) area->OnSwiped.Raise(travel.x < 0);
 }
 
 void SingleTouchInputModule::BeginDragIfDue(Vec2 point) {

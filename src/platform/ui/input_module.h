@@ -11,8 +11,10 @@ namespace dogear {
 class Control;
 class Runtime;
 class ScrollView;
+class SwipeArea;
 
-/// Turns touches into presses, clicks and drags. Only a finger that comes down while no other is followed counts.
+/// Turns touches into presses, clicks, drags and swipes. Only a finger that comes down while no other is followed
+/// counts.
 class SingleTouchInputModule {
 public:
     /// How far a finger moves, in canvas units, before it drags.
@@ -43,6 +45,7 @@ private:
         WeakElement<Control> pressed;
         std::vector<WeakElement<ScrollView>> held;  ///< The scroll views under the finger, the nearest first.
         WeakElement<ScrollView> dragged;
+        WeakElement<SwipeArea> swiped;  ///< The nearest swipe area under the finger where it came down.
     };
 
     void Press(Vec2 pixel);
@@ -50,6 +53,8 @@ private:
     void Release(Vec2 pixel);
     void BeginDragIfDue(Vec2 point);
     void CancelPress();
+    /// Reports the swipe, if the finger went far enough sideways and nothing else took the gesture.
+    void EndSwipe(Vec2 point);
     void LetGoOfScrollViews();
     [[nodiscard]] Element* HitAt(Vec2 pixel) const;
     /// Also notes the point for the finger's speed.

@@ -15,6 +15,7 @@ BaseDressingView::BaseDressingView(Element& parent, float pageHeight)
     Listen(ui.previousButton.OnClick, [this] { OnPreviousButtonClicked.Raise(); });
     Listen(ui.nextButton.OnClick, [this] { OnNextButtonClicked.Raise(); });
     Listen(ui.crossButton.OnClick, [this] { OnCrossButtonClicked.Raise(); });
+    Listen(ui.swipeArea.OnSwiped, [this](bool isToTheLeft) { Swiped(isToTheLeft); });
     SetActiveCrossButton(false);
 }
 
@@ -70,12 +71,14 @@ void BaseDressingView::StopCharacterAnimation() {
 void BaseDressingView::HideUi() {
     ui.selectionContainerAnimatable.SetBlocksHits(false);
     ui.selectionContainerAnimatable.Hide();
+    FadeArrows(false);
     ZoomTo(ui.closeUpScale);
 }
 
 void BaseDressingView::ShowUi() {
     ui.selectionContainerAnimatable.SetBlocksHits(true);
     ui.selectionContainerAnimatable.Show();
+    FadeArrows(true);
     ZoomTo(1);
 }
 
@@ -91,6 +94,26 @@ void BaseDressingView::SetUiShown(bool isShown) {
 void BaseDressingView::ZoomTo(float scale) {
     zoom.Kill();
     zoom = Play(ScaleTo(ui.stage, {scale, scale}, ui.fadeTime));
+}
+
+void BaseDressingView::FadeArrows(bool isShown) {
+    Element& arrows = ui.arrows;
+    arrows.SetBlocksHits(false);
+    arrowsFade.Kill();
+    arrowsFade = Play(FadeTo(arrows, isShown ? 1 : 0, ui.fadeTime).OnComplete([&arrows, isShown] {
+        UIUtility::SetActivePanelGroup(arrows, isShown);
+    }));
+}
+
+void BaseDressingView::Swiped(bool isToTheLeft) {
+    // She leaves by the side that the finger goes to, as she does for the arrow on the other side.
+    Button& arrow = isToTheLeft ? ui.nextButton : ui.previousButton;
+    if (!arrow.AcceptsInput()) return;
+    if (isToTheLeft) {
+        OnNextButtonClicked.Raise();
+    } else {
+        OnPreviousButtonClicked.Raise();
+    }
 }
 
 Tween BaseDressingView::ReturnOfCharacter() const {

@@ -6,10 +6,12 @@
 #include "game_ui/base/base_game_view.h"
 #include "game_ui/dialog/player_character.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/swipe_area.h"
 
 namespace dogear {
 
-/// The player character between two arrows, above a sheet for a subclass's page. It covers the whole screen.
+/// The player character between two arrows, above a sheet for a subclass's page. It covers the whole screen. A
+/// sideways swipe across her does what the arrow on the side that she leaves by does, when that arrow could be pressed.
 class BaseDressingView : public BaseGameView {
 public:
     /// Always opens with its controls in sight.
@@ -31,7 +33,8 @@ public:
     /// She returns from wherever a slide has taken her, and its remaining callbacks are dropped.
     void StopCharacterAnimation();
 
-    /// The sheet sinks away and she comes closer, or the reverse. The hide button does one or the other in turn.
+    /// The sheet and the arrows go away and she comes closer, or the reverse. The hide button does one or the other in
+    /// turn.
     void HideUi();
     void ShowUi();
 
@@ -51,6 +54,8 @@ private:
         Button& crossButton;
         Button& previousButton;
         Button& nextButton;
+        SwipeArea& swipeArea;
+        Element& arrows;  ///< They go with the sheet.
         Button& hideUiButton;
         Element& hideButtonPanelGroup;  ///< Around the arrows too: a look that awaits confirmation can't change.
         float fadeTime;
@@ -69,6 +74,8 @@ private:
 
     void SetUiShown(bool isShown);
     void ZoomTo(float scale);
+    void FadeArrows(bool isShown);
+    void Swiped(bool isToTheLeft);
     [[nodiscard]] Tween ReturnOfCharacter() const;
 
     Tree ui;
@@ -76,6 +83,7 @@ private:
     bool isUiShown = true;
     TweenHandle slide;
     TweenHandle buttonsFade;
+    TweenHandle arrowsFade;
     TweenHandle zoom;
 };
 

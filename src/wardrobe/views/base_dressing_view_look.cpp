@@ -1,4 +1,5 @@
 #include "platform/ui/canvas.h"
+#include "platform/ui/swipe_area.h"
 #include "wardrobe/views/base_dressing_view.h"
 #include "widgets/icons.h"
 #include "widgets/styled.h"
@@ -74,12 +75,17 @@ BaseDressingView::Tree BaseDressingView::Build(Element& root, float pageHeight) 
     auto& sheet = AddSheet(root, sheetHeight);
     sheet.AddAnimatable(stage);
 
-    auto& buttons = root.AddAt(Placement::Fill({.top = top, .bottom = sheetHeight}));
+    const Insets besideSheet{.top = top, .bottom = sheetHeight};
+    auto& swipeArea = root.AddAt<SwipeArea>(Placement::Fill(besideSheet));
+    auto& buttons = root.AddAt(Placement::Fill(besideSheet));
+    auto& arrows = buttons.AddAt(Placement::Fill());
     const Vec2 walletCorner{-Edge - TouchSize - Step, -top};
     return {
         .crossButton = Styled::AddIconButton(root, "crossButton", Icons::Close, Anchor::TopLeft, {Edge, -top}).button,
-        .previousButton = AddArrow(buttons, "previousButton", Icons::ChevronLeft, Anchor::Left, Edge),
-        .nextButton = AddArrow(buttons, "nextButton", Icons::ChevronRight, Anchor::Right, -Edge),
+        .previousButton = AddArrow(arrows, "previousButton", Icons::ChevronLeft, Anchor::Left, Edge),
+        .nextButton = AddArrow(arrows, "nextButton", Icons::ChevronRight, Anchor::Right, -Edge),
+        .swipeArea = swipeArea,
+        .arrows = arrows,
         .hideUiButton = Styled::AddIconButton(buttons, "hideUiButton", Icons::Eye, Anchor::TopRight, {-Edge, 0}).button,
         .hideButtonPanelGroup = buttons,
         .fadeTime = NormalTime,

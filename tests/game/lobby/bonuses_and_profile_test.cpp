@@ -43,6 +43,22 @@ TEST(BonusTab, VideosPayUntilTheSlotsAreUsedUpAndOneComesFree) {
     EXPECT_TRUE(ShowsBadge(game));
 }
 
+TEST(BonusTab, TheBundledDailyVideosComeBackADayAfterTheyAreWatched) {
+    Game game{TestContent{}};
+    LeaveToGallery(game);
+    game.Tap("Bonuses");
+    WatchAd(game);
+    EXPECT_TRUE(game.Shows("Daily ad\n2/3"));
+    const auto& videos = game.Services().GetBonusService().RewardedAdsTracker;
+    EXPECT_EQ(videos.NumberOfAdsAvailable(), 2);
+    game.Away(23 * 3600);
+    EXPECT_EQ(videos.NumberOfAdsAvailable(), 2);
+    game.Away(3600);
+    game.Wait(1);
+    EXPECT_EQ(videos.NumberOfAdsAvailable(), 3);
+    EXPECT_TRUE(game.Shows("Daily ad\n3/3"));
+}
+
 TEST(BonusTab, TheCheckInComesDueOnScreenOrWhileAway) {
     Game game{Story({Line("Fog")})};
     LeaveToGallery(game);

@@ -50,6 +50,25 @@ TEST(Gallery, FiltersNarrowTheListAndLikedFollowsTheHearts) {
     EXPECT_THAT(game.Pictures(), testing::Not(Contains("heart-filled.png")));
 }
 
+TEST(Gallery, AFilterThatShortensTheListLeavesTheFiltersUnderTheFinger) {
+    Game game{TestContent{}};
+    LeaveToGallery(game);
+    game.Drag({270, 900}, {270, 300}, 1);
+    game.Settle();
+    const auto filtersAt = [&game] {
+        const ScreenReading reading = game.Read();
+        const ReachableControl* all = reading.Find("All");
+        return all ? all->rect.y : -1.f;
+    };
+    const float before = filtersAt();
+    ASSERT_GT(before, 0);
+    for (const char* filter : {"Liked", "Romance", "All", "Drama"}) {
+        game.Tap(filter);
+        game.Settle();
+        EXPECT_FLOAT_EQ(filtersAt(), before) << filter;
+    }
+}
+
 TEST(Gallery, NeitherADragFromAPosterNorAStoryThatIsComingSoonOpensAnything) {
     Game game{TestContent{}};
     game.Saved().ClearActiveStory();

@@ -93,15 +93,56 @@ TEST(CharacterCreation, AButtonPressedInMidSlideActsOnTheItemThatThePageNames) {
     EXPECT_EQ(SeenLook(game), "olive raincoat bob-ink");
 }
 
-TEST(CharacterCreation, TheEyeHidesTheSheetAndBringsItBack) {
+TEST(CharacterCreation, TheEyeHidesTheSheetAndTheArrowsAndBringsThemBack) {
     Game game{Story({Creation})};
     ASSERT_TRUE(game.TryTap("hideUiButton"));
     EXPECT_FALSE(game.CanTap("ChooseButton"));
     game.Settle();
     EXPECT_FALSE(game.Shows("Olive"));
-    TapAll(game, {"nextButton", "hideUiButton"});
+    for (const char* arrow : {"previousButton", "nextButton"}) EXPECT_FALSE(game.CanTap(arrow)) << arrow;
+    TapAll(game, {"hideUiButton", "nextButton"});
     EXPECT_TRUE(game.Shows("Deep"));
     EXPECT_TRUE(game.CanTap("ChooseButton"));
+}
+
+struct DressingScreen {
+    const char* name;
+    std::function<void(Game&)> open;
+    const char* first;
+    const char* second;
+};
+
+TEST(DressingScreens, ASwipeAcrossHerSlidesAsTheArrowsDoAndATapDoesNot) {
+    const DressingScreen screens[] = {
+        {"creation", [](Game&) {}, "Olive", "Deep"},
+        {"wardrobe",
+         [](Game& game) {
+             TapAll(game, {"ChooseButton", "confirmButton"});
+             game.TapInTopBar("wardrobeButton");
+         },
+         "Bob", "Curls"},
+    };
+    for (const DressingScreen& screen : screens) {
+        SCOPED_TRACE(screen.name);
+        Game game{Story({Creation, Gift, WardrobeOn, Says("Hello")})};
+        screen.open(game);
+        ASSERT_TRUE(game.Shows(screen.first));
+
+        const Vec2 her = game.ScreenSize() * Vec2{0.5f, 0.4f};
+        game.Drag(her + Vec2{80, 0}, her - Vec2{80, 0}, 0.25);
+        EXPECT_FALSE(game.CanTap("nextButton")) << "Not sliding";
+        game.Settle();
+        EXPECT_TRUE(game.Shows(screen.second));
+        game.Drag(her - Vec2{80, 0}, her + Vec2{80, 0}, 0.25);
+        game.Settle();
+        EXPECT_TRUE(game.Shows(screen.first));
+
+        game.TouchAt(her);
+        game.Drag(her, her + Vec2{0, 150}, 0.25);
+        game.Settle();
+        EXPECT_TRUE(game.Shows(screen.first));
+        EXPECT_TRUE(game.CanTap("nextButton"));
+    }
 }
 
 }  // namespace
