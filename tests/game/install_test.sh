@@ -37,11 +37,11 @@ cd "$work/elsewhere"
 echo '[' >>"$prefix/share/dogear/content/catalogue.yaml"
 ! "$prefix/bin/dogear" --check >/dev/null || fail "the installed game checked other stories than its own"
 
-# The pilot plays the installed stories, art and typefaces, as the game would.
+# The pilot plays the installed stories, art and typefaces, as the game would: past the content warning to a line.
 rm -rf "$prefix"
 "$cmake" --install "$build" --prefix "$prefix" >/dev/null
 "$cmake" --install "$build" --prefix "$prefix" --component pilot >/dev/null
-printf '%s\n' 'wait 12' settle draw 'tap continueButton' settle draw | "$prefix/bin/dogear-pilot" >"$work/answers" ||
+printf '%s\n' 'wait 12' settle draw 'tap I understand' settle draw | "$prefix/bin/dogear-pilot" >"$work/answers" ||
     fail "the installed pilot did not play"
 ! grep -E '"ok":false|"level":"(warning|error)"' "$work/answers" || fail "the installed game had complaints"
 texts() { sed -n "$1s/.*\"texts\":\(\[[^]]*\]\).*/\1/p" "$work/answers"; }
