@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -120,10 +121,19 @@ Measured ReadFrame(const PictureFile& file, std::int64_t offset, std::uint32_t l
                      static_cast<int>(BigEndian(std::span(header).subspan(1, 2)))}};
 }
 
-/// The size is in the first frame's header, after any number of segments; the file ends with the end marker.
+/// Whether the end marker is near the end: some writers add a few bytes after it.
+bool EndsJpeg(const PictureFile& file) {
+    std::array<std::uint8_t, 4096> tail{};
+    const auto known = static_cast<size_t>(std::min<std::int64_t>(file.Size(), tail.size()));
+    const std::span bytes = std::span(tail).first(known);
+    if (!file.Read(file.Size() - static_cast<std::int64_t>(known), bytes)) return false;
+    constexpr std::array<std::uint8_t, 2> End{0xFF, 0xD9};
+    return std::search(bytes.begin(), bytes.end(), End.begin(), End.end()) != bytes.end();
+}
+
+/// The size is in the first frame's header, after any number of segments; the end marker comes last.
 Measured MeasureJpeg(const PictureFile& file) {
-    std::array<std::uint8_t, 2> end{};
-    const bool isWhole = file.Read(file.Size() - 2, end) && end[0] == 0xFF && end[1] == 0xD9;
+    const bool isWhole = EndsJpeg(file);
     std::int64_t offset = 2;
     while (true) {
         std::array<std::uint8_t, 4> segment{};  // A marker and a length.

@@ -38,6 +38,7 @@ TEST(PictureHeader, GivesTheSizeOfEachFormatAndRefusesWhatCanNotBeDecoded) {
         {jpeg, {640, 480}, ""},
         {Jpeg(800, 600, '\xC2'), {800, 600}, ""},
         {Jpeg(5000, 10), {5000, 10}, "is 5000 by 10 pixels, larger than 4096 on a side"},
+        {jpeg + std::string(100, '\0'), {640, 480}, ""},
         {jpeg.substr(0, jpeg.size() - 2), {640, 480}, "is cut short"},
         {jpeg.substr(0, 30), {640, 480}, "is cut short"},
         {jpeg.substr(0, 21), {}, "is cut short"},
