@@ -42,7 +42,7 @@ Content LoadContent(const std::filesystem::path& folder) {
 }
 
 std::vector<std::string> CheckContent(const std::filesystem::path& folder) {
-    const ContentFolder files(folder);
+    const ContentFolder files(folder, true);
     Mistakes mistakes;
     const auto catalogue = ReadCatalogue(files, mistakes);
     const GalleryContentData gallery = GalleryOf(catalogue);

@@ -4,6 +4,7 @@
 #include "content/content.h"
 #include "support/captured_log.h"
 #include "support/ferry_folder.h"
+#include "support/picture_files.h"
 
 namespace dogear {
 namespace {
@@ -207,6 +208,22 @@ TEST(CheckContent, HostileYamlIsAMistakeLikeAnyOther) {
         folder.Write(CabinFile, text);
         EXPECT_THAT(CheckContent(folder.Path()), ElementsAre(HasSubstr("bad YAML"))) << text.substr(0, 20);
     }
+}
+
+TEST(CheckContent, OpensEachPictureAsTheGameWillAndReportsItWhereItIsNamed) {
+    const FerryFolder folder;
+    folder.Write("art/quay.png", PictureFiles::Png(46341, 46341));
+    folder.Write("art/poster.png", PictureFiles::Png(640, 480).substr(0, 40));
+    folder.Write("art/mara.png", "GIF89a" + std::string(40, '\x01'));
+    folder.Write("art/coat.png", PictureFiles::WebpLossless(4096, 4096));
+
+    const auto lines = CheckContent(folder.Path());
+    EXPECT_THAT(lines, ElementsAre("catalogue.yaml:3: the picture 'art/poster.png' is cut short",
+                                   "stories/ferry/story.yaml:10: the picture 'art/quay.png' is 46341 by 46341 pixels, "
+                                   "larger than 4096 on a side",
+                                   "stories/ferry/story.yaml:11: the picture 'art/mara.png' is not a PNG, JPEG or WebP "
+                                   "picture"));
+    EXPECT_EQ(CostOf(folder, lines), Costs::Nothing);
 }
 
 TEST(CheckContent, NothingOutsideTheFolderIsOpened) {

@@ -73,6 +73,26 @@ TEST(Prompts, TheNameFieldKeepsItsFocusUntilTheEnterKeyCanConfirmTheName) {
     EXPECT_TRUE(game.Shows("Fog"));
 }
 
+TEST(Prompts, ASavedNameWithAFlagOrANoncharacterIsShownAtEveryLaunch) {
+    // The name field admits neither, but a save from elsewhere may hold them.
+    const std::string name = "Zo\u00EB \U0001F1EE\U0001F1F9\uFFFF";
+    Game game{Story({
+        "{id: name, type: EnterName, defaultName: Robin}",
+        "{id: a, type: Dialog, characterData: mara, message: '{CustomName}!', needUseCustomName: true,"
+        " customNameData: player}",
+        "{id: b, type: PlayerDialog, message: Here.}",
+    })};
+    game.Tap("confirmButton");
+    EXPECT_TRUE(game.Shows("Robin!"));
+    game.Progress().GetGameProgressData().SetPlayerName(name);
+    game.Relaunch();
+    EXPECT_TRUE(game.Shows(name + "!"));
+    game.Relaunch();
+    EXPECT_TRUE(game.Shows(name + "!"));
+    game.Continue();
+    EXPECT_TRUE(game.Shows("Here."));
+}
+
 TestContent TwoRatingPrompts() {
     return Story({"{id: a, type: RateUs}", Line("Fog"), "{id: b, type: RateUs}", Line("Rain")});
 }

@@ -105,6 +105,20 @@ TEST(Reading, ARestartResumesOnTheSameLineBeforeTheSameBackdrop) {
     EXPECT_TRUE(game.Shows("Rain"));
 }
 
+TEST(Reading, AFlagOrANoncharacterInALineShowsAndResumesAfterARelaunch) {
+    for (const std::string line : {"Ciao \U0001F1EE\U0001F1F9!", "Odd \uFFFF mark", "\U0001F1EE\U0001F1EE\U0001F1EE"}) {
+        SCOPED_TRACE(line);
+        Game game{Story({Line("First"), Line(line), Line("Last")})};
+        game.Continue();
+        EXPECT_TRUE(game.Shows(line));
+        game.Relaunch();
+        game.Settle();
+        EXPECT_TRUE(game.Shows(line));
+        game.Continue();
+        EXPECT_TRUE(game.Shows("Last"));
+    }
+}
+
 TEST(Reading, TenThousandInstantNodesPlayInOneFrame) {
     std::vector<std::string> nodes{Line("Before")};
     for (int i = 0; i < 10'000; ++i) nodes.push_back("{id: n" + std::to_string(i) + ", type: ResetEmotion}");

@@ -3,11 +3,12 @@
 #include <stdexcept>
 #include <string>
 
+#include "support/picture_files.h"
 #include "support/temp_folder.h"
 
 namespace dogear {
 
-/// A small content folder without a mistake. Its pictures are empty files.
+/// A small content folder without a mistake. Its pictures have a header and no pixels.
 class FerryFolder : public TempFolder {
 public:
     static constexpr const char* SettingsFile = "settings.yaml";
@@ -18,7 +19,7 @@ public:
 
     FerryFolder() {
         for (const char* picture : {"poster", "body", "olive", "fair", "ink", "rust", "coat", "gown", "quay", "mara"}) {
-            Write(std::string("art/") + picture + ".png", "");
+            Write(std::string("art/") + picture + ".png", PictureFiles::Png(8, 8));
         }
         Write(SettingsFile, R"(startStoryId: ferry
 timeServer: "127.0.0.1:123"

@@ -6,7 +6,7 @@ namespace dogear {
 
 namespace fs = std::filesystem;
 
-ContentFolder::ContentFolder(const fs::path& folder) {
+ContentFolder::ContentFolder(const fs::path& folder, bool measuresPictures) : measuresPictures(measuresPictures) {
     std::error_code error;
     root = fs::canonical(folder, error);
 }

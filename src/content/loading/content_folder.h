@@ -24,14 +24,17 @@ public:
         std::string path;
     };
 
-    explicit ContentFolder(const std::filesystem::path& folder);
+    /// The game leaves a picture to be measured when it is drawn; the check opens each that the files name.
+    explicit ContentFolder(const std::filesystem::path& folder, bool measuresPictures = false);
 
     [[nodiscard]] Entry Find(const std::string& relativePath) const;
+    [[nodiscard]] bool MeasuresPictures() const { return measuresPictures; }
     /// The names of the folders in one of its folders, sorted.
     [[nodiscard]] std::vector<std::string> Subfolders(const std::string& relativePath) const;
 
 private:
     std::filesystem::path root;
+    bool measuresPictures;
 };
 
 /// Why a file with that status can't be used, as in "is missing".

@@ -11,6 +11,8 @@
 
 #include "platform/text/utf8.h"
 
+#include "platform/device/picture_header.h"
+
 namespace dogear {
 namespace {
 
@@ -128,6 +130,10 @@ Sprite YamlValue::Picture() const {
     const auto [status, path] = file->folder.Find(relativePath);
     if (status != ContentFolder::Status::File) {
         Warn(fmt::format("the picture {} {}", Quoted(relativePath), Describe(status)));
+    } else if (file->folder.MeasuresPictures()) {
+        // As the game will, before it decodes the picture: what fails here draws as nothing.
+        const PictureHeader header = MeasurePicture(path);
+        if (!header.problem.empty()) Warn(fmt::format("the picture {} {}", Quoted(relativePath), header.problem));
     }
     return {path};
 }

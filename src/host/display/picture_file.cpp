@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "host/display/sdl_handle.h"
+#include "platform/device/picture_header.h"
 
 namespace dogear {
 namespace {
@@ -36,11 +37,13 @@ std::vector<Footprint> Footprints(double start, double length, int count, int li
     return footprints;
 }
 
-/// With its bytes in the order red, green, blue and, if it has one, opacity.
-SdlHandle<SDL_Surface> Load(const std::filesystem::path& file) {
-    auto surface = Own(IMG_Load(file.c_str()), "loading failed");
-    const Uint32 format = surface->format->format;
-    if (format == SDL_PIXELFORMAT_RGBA32 || (format == SDL_PIXELFORMAT_RGB24 && !SDL_HasColorKey(surface.get())))
+/// With its bytes in the order red, green, blue and, if it has one, opacity. Only the decoder of the format that the
+/// header names sees the file: the library would try all that it knows.
+SdlHandle<SDL_Surface> Load(const std::filesystem::path& file, PictureFormat format) {
+    const char* type = format == PictureFormat::Png ? "PNG" : format == PictureFormat::Jpeg ? "JPG" : "WEBP";
+    auto surface = Own(IMG_LoadTyped_RW(SDL_RWFromFile(file.c_str(), "rb"), 1, type), "loading failed");
+    const Uint32 layout = surface->format->format;
+    if (layout == SDL_PIXELFORMAT_RGBA32 || (layout == SDL_PIXELFORMAT_RGB24 && !SDL_HasColorKey(surface.get())))
         return surface;
     return Own(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0), "converting failed");
 }
@@ -157,7 +160,10 @@ void BleedEdges(Bitmap& bitmap) {
 }  // namespace
 
 DecodedPicture ReadPicture(const std::filesystem::path& file, const PictureShape& shape) try {
-    const auto surface = Load(file);
+    // Measured first: a header may promise more pixels than memory can hold, or than the decoder can count.
+    const PictureHeader header = MeasurePicture(file);
+    if (!header.problem.empty()) return {.error = "it " + header.problem};
+    const auto surface = Load(file, header.format);
     DecodedPicture picture{.fileSize = {surface->w, surface->h}};
     if (picture.fileSize.Area() == 0) return {.error = "it is empty"};
 

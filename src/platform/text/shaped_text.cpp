@@ -42,10 +42,31 @@ void ShapeSpan(std::u32string_view letters, size_t begin, const StyledText::Span
     }
 }
 
+bool IsRegionalIndicator(char32_t letter) {
+    return letter >= 0x1F1E6 && letter <= 0x1F1FF;
+}
+
+/// The line breaker aborts on a regional indicator, and takes U+FFFF for the end of the text. Each is given to it as a
+/// letter that it treats alike: a flag, two indicators, as one ideograph with a mark on it, which keeps the pair
+/// together and lets a line break on either side of it, as between emoji.
+std::u32string ForLineBreaker(std::u32string_view letters) {
+    constexpr char32_t Ideograph = 0x2F00;
+    constexpr char32_t CombiningMark = 0x0300;
+    std::u32string safe(letters);
+    for (size_t i = 0; i < safe.size(); ++i) {
+        if (safe[i] == 0xFFFF) safe[i] = Utf8::Replacement;
+        if (!IsRegionalIndicator(safe[i])) continue;
+        safe[i] = Ideograph;
+        if (i + 1 < safe.size() && IsRegionalIndicator(safe[i + 1])) safe[++i] = CombiningMark;
+    }
+    return safe;
+}
+
 void MarkBreaks(std::u32string_view letters, std::vector<ShapedGlyph>& glyphs) {
     init_linebreak();
     std::string breaks(letters.size(), LINEBREAK_NOBREAK);
-    set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(letters.data()), letters.size(), "en", breaks.data());
+    const std::u32string safe = ForLineBreaker(letters);
+    set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(safe.data()), safe.size(), "en", breaks.data());
 
     for (size_t i = 1; i < glyphs.size(); ++i) {
         if (glyphs[i].letter == glyphs[i - 1].letter) continue;

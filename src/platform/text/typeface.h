@@ -34,10 +34,12 @@ public:
     [[nodiscard]] bool Has(char32_t letter) const;
     /// Chooses and kerns the glyphs for a part of the text, from left to right.
     [[nodiscard]] std::vector<Glyph> Shape(std::u32string_view text, size_t begin, size_t end, bool hasLigatures) const;
-    /// `toPixels` takes ems to pixels, whose y points down.
+    /// `toPixels` takes ems to pixels, whose y points down. A missing glyph is drawn as the replacement mark.
     [[nodiscard]] Raster Rasterize(unsigned glyph, const Transform& toPixels) const;
 
 private:
+    [[nodiscard]] Raster RasterizeMark(const Transform& toPixels) const;
+
     struct Handles;
     std::unique_ptr<Handles> handles;
 };

@@ -6,8 +6,6 @@
 namespace dogear::Utf8 {
 namespace {
 
-constexpr char32_t Replacement = 0xFFFD;
-
 /// The smallest code point that needs as many continuation bytes as the index, and the mark of its first byte.
 constexpr std::array<char32_t, 4> Smallest{0, 0x80, 0x800, 0x10000};
 constexpr std::array<unsigned, 4> LeadMark{0, 0xC0, 0xE0, 0xF0};

@@ -5,7 +5,10 @@
 
 namespace dogear::Utf8 {
 
-/// What is not valid UTF-8 becomes U+FFFD.
+/// The mark for a letter that is unknown or can't be shown.
+constexpr char32_t Replacement = 0xFFFD;
+
+/// What is not valid UTF-8 becomes `Replacement`.
 [[nodiscard]] std::u32string Decode(std::string_view text);
 [[nodiscard]] std::string Encode(std::u32string_view text);
 /// Whether `Decode` would find nothing to replace.

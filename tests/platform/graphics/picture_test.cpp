@@ -3,6 +3,7 @@
 #include "platform/ui/tweens.h"
 #include "support/captured_log.h"
 #include "support/drawing.h"
+#include "support/picture_files.h"
 #include "support/temp_folder.h"
 
 namespace dogear {
@@ -20,13 +21,21 @@ struct PictureTest : Drawing {
             const Color color = Color::Rgb(stripes.size() % 2 == 0 ? first : second);
             stripes.push_back({.target = {x, 0, stripeWidth, whole.height}, .color = color, .clip = whole});
         }
-        OffscreenDisplay easel({whole.width, whole.height});
-        easel.Present(stripes);
+        return Saved(whole.Size(), stripes);
+    }
+    Sprite Plain(std::uint32_t rgb) { return Striped(rgb, rgb); }
+    Sprite Plain(std::uint32_t rgb, PixelSize size) {
+        return Saved(size, {{.target = {0, 0, size.width, size.height},
+                             .color = Color::Rgb(rgb),
+                             .clip = {0, 0, size.width, size.height}}});
+    }
+    Sprite Saved(PixelSize size, const std::vector<Quad>& quads) {
+        OffscreenDisplay easel({size.width, size.height});
+        easel.Present(quads);
         const auto file = folder.Path() / (UidHelper::Create() + ".png");
         easel.SavePng(file);
         return {file};
     }
-    Sprite Plain(std::uint32_t rgb) { return Striped(rgb, rgb); }
 
     void DrawStill() {
         Frame();
@@ -162,6 +171,29 @@ TEST_F(PictureTest, AnUnreadableOneIsLoggedOnceAndDrawsAsNothing) {
     EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr("broken.png")));
     EXPECT_EQ(At(54, 54), 0U);
     EXPECT_TRUE(IsAtRest());
+}
+
+TEST_F(PictureTest, OneLargerThanAPhoneHoldsIsRefusedBeforeItIsDecodedAndDrawsAsNothing) {
+    // Its pixels would need more bytes than the decoder can count.
+    folder.Write("vast.png", PictureFiles::Png(46341, 46341));
+    const std::pair<Sprite, std::string> refused[] = {
+        {Sprite{folder.Path() / "vast.png"}, "vast.png: it is 46341 by 46341 pixels, larger than 4096 on a side"},
+        {Plain(Red, {4097, 4}), ".png: it is 4097 by 4 pixels, larger than 4096 on a side"},
+        {Plain(Red, {2, 4097}), ".png: it is 2 by 4097 pixels, larger than 4096 on a side"},
+    };
+    for (const auto& [sprite, error] : refused) {
+        auto& image = Root().Add<Image>(sprite);
+        DrawStill();
+        EXPECT_THAT(log.errors, testing::ElementsAre(testing::AllOf(testing::StartsWith("Can't read the picture "),
+                                                                    testing::EndsWith(error))));
+        EXPECT_EQ(At(54, 54), 0U) << error;
+        log.errors.clear();
+        image.Destroy();
+    }
+    Root().Add<Image>(Plain(Red, {4096, 4}), ImageStyle{.fit = ImageFit::Stretch});
+    DrawStill();
+    EXPECT_THAT(At(54, 54), IsAboutRgb(Red));
+    EXPECT_THAT(log.errors, testing::IsEmpty());
 }
 
 TEST_F(PictureTest, TheFirstSceneIsWholeBeforeItsFirstFrameCanBlock) {

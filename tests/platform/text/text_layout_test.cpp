@@ -4,6 +4,8 @@
 
 #include "platform/text/typeface.h"
 #include "platform/text/utf8.h"
+#include "platform/ui/label.h"
+#include "support/drawing.h"
 
 namespace dogear {
 namespace {
@@ -64,6 +66,65 @@ TEST_F(TextLayoutTest, ShrinksToFitAndThenEndsInAnEllipsis) {
     EXPECT_THAT(Lines("0000 00000", room), ElementsAre("000000000"));
     EXPECT_THAT(Lines("000000000", {room.x, 500}), ElementsAre("000000000"));
     EXPECT_THAT(Lines("0000 0000 0000 0000", room), ElementsAre("00000000…"));
+}
+
+TEST_F(TextLayoutTest, AFlagStaysWholeAndALetterThatNoFontHasTakesRoom) {
+    const std::string flag = "\U0001F1EE\U0001F1F9";
+    const float mark = WidthOf("\U0010FFFD");
+    EXPECT_GT(mark, style.size / 2);
+    for (const char* letter : {"\uFFFF", "\uE000", "\U0001F1EE", "\u0378"}) {
+        EXPECT_FLOAT_EQ(WidthOf(letter), mark) << static_cast<unsigned>(Utf8::Decode(letter).front());
+    }
+    // Both marks of a flag are of one cluster, which begins with its first letter.
+    const std::string flagInk = "\U0001F1EE\U0001F1EE";
+    EXPECT_THAT(Lines(flag + flag + flag, {mark * 3.5f, 1000}), ElementsAre(flagInk, flagInk, flagInk));
+    EXPECT_THAT(Lines(flag + flag + "\U0001F1EE", {mark * 2.5f, 1000}), ElementsAre(flagInk, flagInk, "\U0001F1EE"));
+    EXPECT_THAT(Lines("\uFFFF a b", {mark, 1000}), ElementsAre("\uFFFF", "a", "b"));
+}
+
+struct AnyTextTest : Drawing {
+    /// Draws the text in a label of each overflow; whatever it holds, something of it must leave ink.
+    void Draw(const std::u32string& letters) {
+        for (const TextOverflow overflow : {TextOverflow::Wrap, TextOverflow::Shrink, TextOverflow::Extend}) {
+            auto& label = Root().Add<Label>(Utf8::Encode(letters), TextStyle{.size = 60, .overflow = overflow});
+            Frame();
+            bool hasInk = false;
+            for (int y = 0; y < Side && !hasInk; ++y) {
+                for (int x = 0; x < Side && !hasInk; ++x) hasInk = At(x, y) != 0;
+            }
+            EXPECT_TRUE(hasInk) << "U+" << std::hex << static_cast<unsigned>(letters.front());
+            label.Destroy();
+        }
+    }
+};
+
+TEST_F(AnyTextTest, EveryCodePointAndSequenceLaysOutAndDraws) {
+    // Each code point alone, between letters and twice in a row, in texts of a thousand.
+    constexpr char32_t Step = 1024;
+    for (char32_t first = 0; first <= 0x10FFFF; first += Step) {
+        std::u32string letters;
+        for (char32_t letter = first; letter < first + Step; ++letter) letters += {letter, U'a', letter, letter, U' '};
+        Draw(letters);
+    }
+
+    const std::u32string flag = U"\U0001F1EE\U0001F1F9";
+    const std::u32string sequences[] = {
+        flag,
+        U"\U0001F1EE",
+        flag + U"\U0001F1EE" + flag,
+        std::u32string(999, U'\U0001F1E6'),
+        U"\uFFFF",
+        U"\uFFFF\U0001F1EE\uFFFF",
+        U"\U0001F469\u200D\U0001F469\u200D\U0001F467",
+        U"\u200D\u200D\U0001F1EE\u200D\U0001F1F9\u200D",
+        U"\U0001F3F4\U000E0067\U000E0062\U000E0073\U000E0063\U000E0074\U000E007F",
+        U"\u2764\uFE0F\u20E3\U0001F44B\U0001F3FD",
+        U"a" + std::u32string(10'000, U'\u0301'),
+        std::u32string(10'000, U'\u0301') + U"a",
+        U"\u0E01" + std::u32string(5'000, U'\u0E49'),
+        U"\uFEFF\uFFFC\uFFFE\U0010FFFF\u2028\u2029\u00AD\u034F",
+    };
+    for (const std::u32string& sequence : sequences) Draw(sequence);
 }
 
 }  // namespace
