@@ -16,7 +16,7 @@ Installation::Installation(const Options& options, Content content, const Deskto
       preferences(dataFolder.PreferencesPath()) {
 } catch (const StorageError& failure) {
     if (desktop.showError) desktop.showError(StartFailureTitle, failure.what());
-    // And it goes on, as a constructor's failure must.
+    // Rethrown at the end of this block, as every failure of a constructor is.
 }
 
 Application::Application(Installation& installation, const IClock& clock, IDisplay& display, IKeyboard& keyboard,
