@@ -6,7 +6,7 @@ BUILD_PACKAGES=(
     nlohmann-json3-dev libyaml-cpp-dev libfmt-dev libspdlog-dev libcli11-dev
     libgtest-dev libgmock-dev libbenchmark-dev
 )
-TEST_PACKAGES=(clang-format xvfb xauth xdotool desktop-file-utils file)
+TEST_PACKAGES=(clang-format xvfb xauth xdotool x11-utils desktop-file-utils file)
 
 # install_packages PACKAGE...
 install_packages() {

@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include "app/overlay/debug_gui.h"
+#include "app/overlay/saving_notice.h"
 #include "app/scenes.h"
 #include "services/scenes/scene_names.h"
 
@@ -8,11 +9,15 @@ namespace dogear {
 
 Installation::Installation(const Options& options) : Installation(options, LoadContent(options.contentFolder)) {}
 
-Installation::Installation(const Options& options, Content content)
+Installation::Installation(const Options& options, Content content, const Desktop& desktop) try
     : options(options),
       content(std::move(content)),
       dataFolder(options.dataFolder.empty() ? DataFolder::DefaultPath() : options.dataFolder),
-      preferences(dataFolder.PreferencesPath()) {}
+      preferences(dataFolder.PreferencesPath()) {
+} catch (const StorageError& failure) {
+    if (desktop.showError) desktop.showError(StartFailureTitle, failure.what());
+    // Rethrown at the end of this block, as every failure of a constructor is.
+}
 
 Application::Application(Installation& installation, const IClock& clock, IDisplay& display, IKeyboard& keyboard,
                          Desktop desktop)
@@ -26,6 +31,7 @@ Application::Application(Installation& installation, const IClock& clock, IDispl
     scenes.Register(SceneNames::GameScene, [this] { return MakeGameScene(services); });
     scenes.Register(SceneNames::LobbyScene, [this] { return MakeLobbyScene(services); });
 
+    runtime.AddOverlay().Add<SavingNotice>(runtime.OnSavingFailed);
     if (services.settings.build.IsDev) {
         runtime.AddOverlay().Add<DebugGui>(services.userDataService, services.galleryContentData);
     }

@@ -10,9 +10,13 @@ namespace dogear {
 
 /// What the game reads from the disk before it shows anything. Throws, with words for the player, if it can't start.
 struct Installation {
+    /// The title of the message box in which a failure to start is shown.
+    static constexpr const char* StartFailureTitle = "Dogear cannot start";
+
     explicit Installation(const Options& options);
-    /// With content that was read beforehand, from the same options.
-    Installation(const Options& options, Content content);
+    /// With content that was read beforehand, from the same options. A data folder that can't be used is also shown
+    /// on the desktop, since a player who starts the game from a menu never sees what it writes to a terminal.
+    Installation(const Options& options, Content content, const Desktop& desktop = {});
 
     Options options;
     Content content;  ///< First: content that can't be used stops the start before the saved game is touched.

@@ -37,9 +37,10 @@ int Play(const Options& options) {
                    .topInset = options.topInset,
                    .bottomInset = options.bottomInset,
                    .iconFile = options.assetsFolder / "launch/icon_logo_large.png"});
-    Installation installation(options, content.get());
+    const Desktop desktop = Desktop::Real();
+    Installation installation(options, content.get(), desktop);
     const SystemClock clock;
-    Application application(installation, clock, window, window, Desktop::Real());
+    Application application(installation, clock, window, window, desktop);
     application.Start();
     window.Run(application.GetRuntime());
     return EXIT_SUCCESS;

@@ -35,7 +35,7 @@ void FreeKeyService::Prepare() {
 
 int FreeKeyService::RemainingTimeInterval() const {
     const auto date = Saved().Date();
-    return date ? realTimeService.UtcNow().WholeSecondsUntil(date->AddSeconds(FreeKeyTimeInterval)) : 0;
+    return date ? realTimeService.SecondsLeft(*date, FreeKeyTimeInterval) : 0;
 }
 
 WalletData& FreeKeyService::Wallet() const {
@@ -67,6 +67,9 @@ void FreeKeyService::ApplicationFocusDidChange(bool hasFocus) {
 }
 
 void FreeKeyService::Resume() {
+    if (const auto date = Saved().Date(); date && realTimeService.WaitStart(*date) != *date) {
+        Saved().SetDate(realTimeService.WaitStart(*date));
+    }
     if (const int remaining = RemainingTimeInterval(); remaining > 0) {
         Start(remaining);
     } else {

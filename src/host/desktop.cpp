@@ -1,6 +1,7 @@
 #include "host/desktop.h"
 
 #include <SDL_error.h>
+#include <SDL_messagebox.h>
 #include <SDL_misc.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -34,10 +35,15 @@ void ShowNotification(const std::string& title, const std::string& body) {
     StartProgram({"notify-send", "--app-name=Dogear", "--", title, body});
 }
 
+void ShowError(const std::string& title, const std::string& message) {
+    // Its failure, with no display to show it on, has been said already on standard error.
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+}
+
 }  // namespace
 
 Desktop Desktop::Real() {
-    return {.openUrl = OpenUrl, .showNotification = ShowNotification};
+    return {.openUrl = OpenUrl, .showNotification = ShowNotification, .showError = ShowError};
 }
 
 }  // namespace dogear

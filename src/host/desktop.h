@@ -12,6 +12,9 @@ struct Desktop {
 
     std::function<void(const std::string& url)> openUrl;
     std::function<void(const std::string& title, const std::string& body)> showNotification;
+    /// A message box that waits until the player has closed it, for what the game can't show in its own window.
+    /// Where there is no display, it shows nothing.
+    std::function<void(const std::string& title, const std::string& message)> showError;
 };
 
 }  // namespace dogear

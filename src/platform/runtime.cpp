@@ -1,6 +1,7 @@
 #include "platform/runtime.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/core/log.h"
 
@@ -38,6 +39,9 @@ void Runtime::RunFrame() {
     scheduler.EndFrame();
     ForEachCanvas(&Canvas::EndFrame);
     preferences.Commit();
+    if (const bool isFailing = preferences.IsFailing(); std::exchange(isSavingFailing, isFailing) != isFailing) {
+        RunLoggingFailure("a change of saving", [this, isFailing] { OnSavingFailed.Raise(isFailing); });
+    }
     frameClock.SetWorking(false);
 }
 

@@ -55,6 +55,9 @@ public:
     [[nodiscard]] std::span<Canvas* const> Canvases() const { return canvases; }
 
     Event<bool> OnFocusChanged;
+    /// True when what a frame committed to the preferences could not be written, false when a write succeeds again.
+    /// It is told at the end of a frame.
+    Event<bool> OnSavingFailed;
 
 private:
     void Update();
@@ -65,6 +68,7 @@ private:
     void ForEachCanvas(void (Canvas::*step)());
 
     IPreferences& preferences;
+    bool isSavingFailing = false;
     FrameClock frameClock;
     Scheduler scheduler;
     Scope scope{scheduler};

@@ -1,5 +1,6 @@
 #include "services/rate_us_service.h"
 
+#include "content/settings/app_links.h"
 #include "content/settings/settings.h"
 #include "userdata/user_data_service.h"
 
@@ -42,7 +43,7 @@ bool RateUsService::IsTimeToShow() const {
 }
 
 void RateUsService::CheckTransition(int starsNumber) {
-    if (starsNumber == MaxStarsCount) links.OpenUrl(appConstants.AppUrl);
+    if (starsNumber == MaxStarsCount) OpenAppLink(links, appConstants.AppUrl);
 }
 
 }  // namespace dogear

@@ -1,5 +1,7 @@
 #include "services/real_time_service.h"
 
+#include <fmt/core.h>
+
 #include <array>
 
 #include "content/settings/time_server.h"
@@ -11,6 +13,7 @@ namespace {
 // SNTP, as in RFC 4330.
 using Packet = std::array<std::uint8_t, 48>;
 constexpr std::uint8_t ClientRequest = 0x1B;  // No leap warning, version 3, mode 3.
+constexpr int ServerMode = 4;
 constexpr size_t TransmitTimeOffset = 40;
 constexpr std::uint64_t EraSeconds = std::uint64_t{1} << 32;
 constexpr std::chrono::milliseconds ReceiveTimeout{3000};
@@ -19,6 +22,18 @@ std::uint64_t BigEndianWord(const Packet& packet, size_t offset) {
     std::uint64_t word = 0;
     for (size_t i = offset; i < offset + 4; ++i) word = (word << 8) | packet[i];
     return word;
+}
+
+/// A server that refuses to serve, or that is no server, still answers: none of that is a time.
+void CheckHeader(const Packet& packet) {
+    const int leapIndicator = packet[0] >> 6;
+    const int version = (packet[0] >> 3) & 7;
+    const int mode = packet[0] & 7;
+    const int stratum = packet[1];
+    if (leapIndicator == 3) throw NetworkError("The server's clock is not synchronised");
+    if (version < 1 || version > 4) throw NetworkError(fmt::format("The answer is of version {}", version));
+    if (mode != ServerMode) throw NetworkError(fmt::format("The answer is of mode {}, not a server's", mode));
+    if (stratum == 0) throw NetworkError("The server refuses to answer");
 }
 
 DateTime TransmitTime(const Packet& packet) {
@@ -45,6 +60,10 @@ DateTime RealTimeService::UtcNow() const {
     return networkDateTime ? networkDateTime->AddTicks(now.Ticks() - initialSystemDateTime.Ticks()) : now;
 }
 
+int RealTimeService::SecondsLeft(DateTime saved, int intervalSeconds) const {
+    return UtcNow().WholeSecondsUntil(WaitStart(saved).AddSeconds(intervalSeconds));
+}
+
 std::optional<DateTime> RealTimeService::GetNetworkDateTime() {
     if (timeServer.empty()) return std::nullopt;
     try {
@@ -54,6 +73,7 @@ std::optional<DateTime> RealTimeService::GetNetworkDateTime() {
         if (network.ExchangeDatagram(server->host, server->port, packet, ReceiveTimeout) < packet.size()) {
             throw NetworkError("The answer is too short");
         }
+        CheckHeader(packet);
         return TransmitTime(packet);
     } catch (const NetworkError& error) {
         Log::Info("Fail to receive true time. Exception message: {}", error.what());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
@@ -24,6 +25,14 @@ public:
     [[nodiscard]] DateTime UtcNow() const;
     /// Whether the server has answered.
     [[nodiscard]] bool IsTimeValid() const { return networkDateTime.has_value(); }
+
+    /// A saved date from which a wait is counted, as it counts now: one that lies ahead of now, written after a
+    /// time server's wrong answer or before the clock was put back, counts as now. A wait that keeps its start should
+    /// keep this one, or it would begin anew every time it is asked.
+    [[nodiscard]] DateTime WaitStart(DateTime saved) const { return std::min(saved, UtcNow()); }
+    /// Whole seconds until `intervalSeconds` have passed since the `WaitStart` of `saved`; 0 once they have. So no
+    /// wait is ever longer than its interval.
+    [[nodiscard]] int SecondsLeft(DateTime saved, int intervalSeconds) const;
 
 private:
     [[nodiscard]] std::optional<DateTime> GetNetworkDateTime();

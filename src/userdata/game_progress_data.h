@@ -41,6 +41,9 @@ private:
 /// All that one story has set up so far: the player character, her wardrobe and the stage.
 class GameProgressData final : public SavedRecord {
 public:
+    /// In characters, as the name field takes them. A saved name that is longer is cut to it when it is read.
+    static constexpr int LongestPlayerName = 16;
+
     GameProgressData();
 
     [[nodiscard]] const std::string& GetPlayerName() const { return playerName; }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/text/utf8.h"
 #include "userdata/user_data.h"
 #include "userdata/user_data_json.h"
 
@@ -23,6 +24,8 @@ bool IsWithinDepth(const json& value, int depth) {
 }
 
 // Each `Read` is false if the JSON is not of the field's type.
+
+bool Read(const json& from, GameProgressData& value);
 
 bool Read(const json& from, bool& value) {
     if (from.is_boolean()) value = from.get<bool>();
@@ -88,6 +91,15 @@ bool Read(const json& from, Compound& value) {
         Compound::VisitFields(value, readField);
         return isRead;
     }
+}
+
+/// A name as long as a saved text may hold would be laid out in every line that speaks of her.
+bool Read(const json& from, GameProgressData& value) {
+    if (!Read<GameProgressData>(from, value)) return false;
+    if (const auto name = Utf8::Decode(value.GetPlayerName()); name.size() > GameProgressData::LongestPlayerName) {
+        value.SetPlayerName(Utf8::Encode(std::u32string_view(name).substr(0, GameProgressData::LongestPlayerName)));
+    }
+    return true;
 }
 
 }  // namespace

@@ -5,6 +5,22 @@
 #include "platform/core/log.h"
 
 namespace dogear {
+namespace {
+
+/// Of a saved text that can't be read: enough to tell what it is.
+constexpr size_t LoggedCharacters = 200;
+
+/// Its first `count` characters of UTF-8, cut only before the first byte of one.
+std::string_view Beginning(std::string_view text, size_t count) {
+    size_t characters = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const bool startsCharacter = (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
+        if (startsCharacter && characters++ == count) return text.substr(0, i);
+    }
+    return text;
+}
+
+}  // namespace
 
 void UserDataService::LoadUserData() {
     if (userData) {
@@ -38,8 +54,9 @@ bool UserDataService::TryRead() {
     if (text.empty()) return false;
 
     CreateUserData();
-    if (!ReadUserData(text, *userData)) {
-        Log::Error("UserDataService, Load: Can't deserialize json '{}'", text);
+    if (text.size() > LongestSavedText || !ReadUserData(text, *userData)) {
+        Log::Error("UserDataService, Load: Can't deserialize json '{}' ({} bytes)", Beginning(text, LoggedCharacters),
+                   text.size());
         KeepUnreadable(text);
         return false;
     }

@@ -26,10 +26,14 @@ namespace UserWalletCreateHelper {
 class UserDataService {
 public:
     static constexpr const char* UserDataKey = "UserDataKey";
+    /// In bytes. A saved game fills a small part of it; a longer text is taken for one that can't be read, rather
+    /// than spend minutes and gigabytes on reading it at every launch.
+    static constexpr size_t LongestSavedText = size_t{16} << 20;
 
     UserDataService(IPreferences& preferences, const IClock& clock) : preferences(preferences), clock(clock) {}
 
-    /// Once per run. A saved text that can't be read is kept as "UserDataKey.unreadable-N", and a new game begins.
+    /// Once per run. A saved text that can't be read, or is longer than `LongestSavedText`, is kept as
+    /// "UserDataKey.unreadable-N", and a new game begins.
     void LoadUserData();
     /// Throws before `LoadUserData`.
     [[nodiscard]] UserData& GetUserData() { return userData.value(); }

@@ -178,6 +178,18 @@ TEST(CheckContent, ACoverLeftOnAtAChaptersEndDarkensTheNextChapterOnlyIfThatFoll
                                   HasSubstr("'aboard' (stories/ferry/two/deck.yaml:1) waits for the reader"))));
 }
 
+TEST(CheckContent, ALinkIsAWebPageOrAMail) {
+    for (const char* link :
+         {"file:///etc/passwd", "javascript:alert(1)", "intent://open", "data:text/html,hi", "https", "example.org"}) {
+        SCOPED_TRACE(link);
+        const FerryFolder folder;
+        folder.Replace(SettingsFile, "http://example.org/privacy", link);
+        EXPECT_THAT(CheckContent(folder.Path()), ElementsAre(AllOf(StartsWith("settings.yaml:3: "),
+                                                                   HasSubstr("'privacyPolicyUrl' must be a link"))));
+        EXPECT_EQ(LoadContent(folder.Path()).settings.links.PrivacyPolicyUrl, link);
+    }
+}
+
 TEST(CheckContent, GoesOnAfterAMistakeAndSeesStoriesThatAreNotListed) {
     const FerryFolder folder;
     std::filesystem::remove(folder.Path() / SettingsFile);

@@ -37,7 +37,7 @@ TEST_F(LoadedContent, HasItsSettingsAndCatalogue) {
     const Settings& settings = content.settings;
     EXPECT_EQ(settings.build.StartStoryId, "ferry");
     EXPECT_EQ(settings.timeServer, "127.0.0.1:123");
-    EXPECT_EQ(settings.links.TermsOfUseUrl, "terms");
+    EXPECT_EQ(settings.links.TermsOfUseUrl, "https://example.org/terms");
     EXPECT_EQ(settings.notifications.GetNotificationData("ferry").Title, "The tide");
     EXPECT_EQ(settings.notifications.GetNotificationData("later").Title, "Come back");
     EXPECT_EQ(settings.bonuses.rewardedAds.rewardCurrency, CurrencyType::Hard);

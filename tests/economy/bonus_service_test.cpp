@@ -170,6 +170,34 @@ TEST(CheckInBonus, IsReadyOneIntervalAfterTheLastCollectHoweverThatTimePassed) {
     EXPECT_EQ(BonusRun(phone).bonuses.DailyCheckInTracker.RemainingTimeInterval(), Hour);
 }
 
+TEST(Timers, ADateSavedAheadOfTheClockWaitsNoLongerThanItsInterval) {
+    Phone phone;
+    const DateTime honest = phone.clock.UtcNow();
+    phone.clock.Advance(68 * 365 * 24.0 * Hour);  // As one wrong answer of a time server had it.
+    {
+        BonusRun run(phone);
+        run.WatchVideo();
+        EXPECT_TRUE(run.shop.BuyForKeys(2));
+    }
+    phone.clock.SetUtcNow(honest);
+    {
+        BonusRun run(phone);
+        EXPECT_EQ(run.bonuses.DailyCheckInTracker.RemainingTimeInterval(), 24 * Hour);
+        EXPECT_EQ(run.ads.RemainingTimeInterval(), Hour);
+        EXPECT_EQ(run.ads.NumberOfAdsAvailable(), 2);
+        EXPECT_EQ(run.freeKeys.RemainingTimeInterval(), 3 * Hour);
+        run.Wait(Hour);
+        run.Away(Hour);
+        EXPECT_EQ(run.ads.NumberOfAdsAvailable(), 3);
+        EXPECT_EQ(run.freeKeys.RemainingTimeInterval(), Hour);
+    }
+    BonusRun run(phone);
+    EXPECT_EQ(run.bonuses.DailyCheckInTracker.RemainingTimeInterval(), 22 * Hour);
+    run.Wait(22 * Hour + 1);
+    EXPECT_EQ(run.Wallet().GetKeys(), 1);
+    EXPECT_THAT(run.ready, Contains(BonusItem::DailyCheckIn));
+}
+
 TEST(ProgressionBonus, PaysEachStageOnceAndThenIsGone) {
     Phone phone;
     auto settings = EconomyRun::UsualBonuses();

@@ -2,6 +2,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include "app/overlay/saving_notice.h"
 #include "support/full_disk.h"
 #include "support/game.h"
 
@@ -82,6 +83,29 @@ TEST_F(BadDisk, AReadOnlyOneLosesNothingThatWasSavedAndTheLogSaysSo) {
         PlayOnInVain();
     }
     ExpectNothingLostAndSavingToWorkAgain("Permission denied");
+}
+
+TEST_F(BadDisk, WhileTheSaveCannotBeWrittenEveryScreenSaysSoUntilASaveSucceeds) {
+    // What the writer found is shown at the end of the next frame.
+    const auto writeAndLook = [this] {
+        game.FlushPreferences();
+        game.Wait(0.1);
+    };
+    writeAndLook();
+    EXPECT_FALSE(game.Shows(SavingNotice::Text));
+    {
+        const FullDisk disk(100);
+        game.Continue();
+        writeAndLook();
+        EXPECT_TRUE(game.Shows("Rain"));
+        EXPECT_TRUE(game.Shows(SavingNotice::Text));
+        game.LeaveToLobby();
+        writeAndLook();
+        EXPECT_TRUE(game.Shows(SavingNotice::Text));
+    }
+    writeAndLook();
+    EXPECT_FALSE(game.Shows(SavingNotice::Text));
+    EXPECT_THAT(game.TakeErrors(), Contains(AllOf(HasSubstr("UserDataKey"), HasSubstr("File too large"))));
 }
 
 }  // namespace

@@ -1,12 +1,19 @@
+#include <sys/stat.h>
+
+#include <fstream>
+#include <functional>
+
 #include "support/game.h"
 
 namespace dogear {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::StartsWith;
 
 std::vector<std::string> FunnelOf(const Game& game) {
     std::vector<std::string> steps;
@@ -23,6 +30,38 @@ TEST(Launch, ANewPlayerGoesStraightIntoTheStartStory) {
     EXPECT_THAT(FunnelOf(game), ElementsAre("01_application_load first", "02_integration_complete first",
                                             "03_main_screen_display first"));
     EXPECT_EQ(game.Saved().GetGeneralData().SessionNumber(), 1);
+}
+
+TEST(Launch, AStartThatMustStopSaysWhyInAMessageBox) {
+    namespace fs = std::filesystem;
+    Game game{Story({Line("Fog")})};
+    const fs::path prefs = game.DataPath() / "prefs";
+    const auto spoilings = {
+        std::pair<std::function<void()>, std::string>{[&] {
+                                                          fs::create_directories(prefs);
+                                                          mkfifo((prefs / "UserDataKey").c_str(), 0600);
+                                                      },
+                                                      "UserDataKey': It is not a regular file."},
+        {[&] { std::ofstream(prefs) << "in the way"; }, "prefs': Not a directory."},
+    };
+    for (const auto& [spoil, reason] : spoilings) {
+        game.FlushPreferences();
+        fs::remove_all(prefs);
+        spoil();
+        EXPECT_THROW(game.Restart(), StorageError);
+        EXPECT_FALSE(game.IsRunning());
+
+        std::vector<nlohmann::json> boxes;
+        std::ranges::copy_if(game.TakeEvents(), std::back_inserter(boxes),
+                             [](const auto& event) { return event["kind"] == "messageBox"; });
+        ASSERT_EQ(boxes.size(), 1);
+        EXPECT_EQ(boxes[0]["title"], "Dogear cannot start");
+        EXPECT_THAT(boxes[0]["text"].get<std::string>(), AllOf(StartsWith("Cannot read"), HasSubstr(reason)));
+
+        fs::remove_all(prefs);
+        game.Relaunch();
+        EXPECT_TRUE(game.Shows("Fog"));
+    }
 }
 
 TEST(Launch, TheBarsTakeTheirTimeOnTheWayBackIntoAStory) {

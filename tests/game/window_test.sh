@@ -56,7 +56,18 @@ take_focus_away
 eventually "its first line" shows_a_line
 eventually "a click led to the next line" click_leads_on_from "$(saved nodeId)"
 
-(launch) 2>"$work/second" && fail "a second game was let into the same data folder"
+# A player who started it from a menu sees no terminal: the second game says it in a message box too.
+launch 2>"$work/second" &
+second=$!
+find_message_box() {
+    kill -0 "$second" 2>/dev/null || fail "the second game ended without a message box"
+    # A message box has a title and no class, which xdotool does not search by.
+    box=$(xwininfo -root -tree | sed -n 's/^ *\(0x[0-9a-f]*\) "Dogear cannot start".*/\1/p')
+    [[ -n $box ]]
+}
+eventually "the second game showed why it stops" find_message_box
+xdotool windowfocus --sync "$box" key Return
+wait "$second" && fail "a second game was let into the same data folder"
 grep -q "$work/data" "$work/second" || fail "the second game did not say which folder is taken"
 
 quit_by TERM

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "platform/ui/controls.h"
 #include "support/captured_log.h"
@@ -23,6 +24,29 @@ TEST(AnalyticsStandIn, WritesOneLineForEachEventOnFlushAndAtExit) {
     }
     EXPECT_EQ(phone.dataFolder.Read("analytics.jsonl"), first + R"({"name": "second", "data": {}})"
                                                                 "\n");
+}
+
+TEST(AnalyticsStandIn, KeepsNoFileWhereSomethingElseIsInItsPlace) {
+    Phone phone;
+    const auto journal = phone.dataFolder.Path() / "analytics.jsonl";
+    for (const bool isPipe : {true, false}) {
+        std::filesystem::remove_all(journal);
+        if (isPipe) {
+            mkfifo(journal.c_str(), 0600);
+        } else {
+            std::filesystem::create_directory(journal);
+        }
+        const CapturedLog log;
+        {
+            PhoneRun run(phone);
+            run.device.analytics.ReportEvent("first", "{}");
+            run.device.analytics.SendEventsBuffer();
+            run.standIns.writer.Flush();
+        }
+        EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("is not a regular file"))) << isPipe;
+        EXPECT_THAT(log.errors, IsEmpty());
+        EXPECT_EQ(std::filesystem::is_fifo(journal), isPipe);
+    }
 }
 
 TEST(SystemLinks, OpensOnlyWhatBeginsWithAScheme) {

@@ -1,8 +1,11 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <thread>
 
+#include "host/file_descriptor.h"
 #include "host/storage/data_folder.h"
 #include "host/storage/file_preferences.h"
 #include "support/captured_log.h"
@@ -60,6 +63,49 @@ TEST(FilePreferences, AFileThatCannotBeReadStopsTheStart) {
 
     temp.Write("file", "");
     EXPECT_THROW(FilePreferences(temp.Path() / "file"), StorageError);
+}
+
+TEST(Files, TakeOnlyRegularFilesAndNeverWaitForOne) {
+    const TempFolder temp;
+    const fs::path file = temp.Path() / "prefs/Save";
+    const auto plant = [&](const std::string& kind) {
+        fs::remove_all(file);
+        fs::create_directories(file.parent_path());
+        if (kind == "pipe") mkfifo(file.c_str(), 0600);
+        if (kind == "device") fs::create_symlink("/dev/zero", file);
+        if (kind == "folder") fs::create_directories(file);
+    };
+    for (const std::string kind : {"pipe", "device", "folder"}) {
+        plant(kind);
+        EXPECT_THAT([&] { (void)Files::Read(file); },
+                    ThrowsMessage<StorageError>(StartsWith("Cannot read '" + file.string() + "': ")))
+            << kind;
+        EXPECT_THAT([&] { FilePreferences(file.parent_path()); },
+                    ThrowsMessage<StorageError>(HasSubstr("Cannot read '" + file.string() + "': ")))
+            << kind;
+        EXPECT_THAT([&] { Files::Append(file, "line\n", 1000); },
+                    ThrowsMessage<StorageError>(StartsWith("Cannot write '" + file.string() + "': ")))
+            << kind;
+    }
+
+    plant("pipe");
+    const FileDescriptor reader(open(file.c_str(), O_RDONLY | O_NONBLOCK));
+    EXPECT_THAT([&] { Files::Append(file, "line\n", 1000); },
+                ThrowsMessage<StorageError>(HasSubstr("It is not a regular file.")));
+}
+
+TEST(Files, ADraftIsMadeAnewAndNeverFollowsALink) {
+    const TempFolder temp;
+    temp.Write("outside", "not the game's");
+    temp.Write("data/.Save.new", "left over");
+    Files::Replace({{temp.Path() / "data/Save", "first"}});
+    EXPECT_EQ(temp.Read("data/Save"), "first");
+
+    fs::create_symlink(temp.Path() / "outside", temp.Path() / "data/.Save.new");
+    Files::Replace({{temp.Path() / "data/Save", "second"}});
+    EXPECT_EQ(temp.Read("data/Save"), "second");
+    EXPECT_EQ(temp.Read("outside"), "not the game's");
+    EXPECT_THAT(NamesIn(temp.Path() / "data"), ElementsAre("Save"));
 }
 
 TEST(FilePreferences, AFullDiskLeavesTheWholeOldFrameIsLoggedOnceAndIsMadeUpFor) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "support/captured_log.h"
 #include "support/services_run.h"
 
 namespace dogear {
@@ -38,6 +39,20 @@ TEST(RateUs, AnyRatingEndsThePromptAndOnlyFiveStarsOpenTheStore) {
     EXPECT_THAT(run.openedLinks, testing::IsEmpty());
     run.rateUs.Rate(5);
     EXPECT_THAT(run.openedLinks, testing::ElementsAre("https://example.org/app"));
+}
+
+TEST(RateUs, TheStoreIsOpenedOnlyByAWebOrMailLink) {
+    Phone phone;
+    ServicesRun run(phone);
+    const CapturedLog log;
+    for (const char* url : {"https://example.org/app", "HTTP://example.org/app", "mailto:a@example.org", "",
+                            "file:///etc/passwd", "javascript:alert(1)", "market://details", "https", "http:"}) {
+        run.settings.links.AppUrl = url;
+        run.rateUs.Rate(5);
+    }
+    EXPECT_THAT(run.openedLinks,
+                testing::ElementsAre("https://example.org/app", "HTTP://example.org/app", "mailto:a@example.org"));
+    EXPECT_THAT(log.errors, testing::SizeIs(6));
 }
 
 }  // namespace

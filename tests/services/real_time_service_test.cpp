@@ -30,8 +30,12 @@ struct TimeServer {
 
     [[nodiscard]] std::string Address() const { return fmt::format("127.0.0.1:{}", port); }
 
+    /// Leap indicator 0, version 4, mode 4 (server), stratum 1, as a working server answers.
+    static constexpr std::uint32_t ServerHeader = 0x2401'0000;
+
     /// Answers one request, and gives that request.
-    [[nodiscard]] std::future<Bytes> Answer(std::uint32_t seconds, std::uint32_t fraction, size_t length = 48) const {
+    [[nodiscard]] std::future<Bytes> Answer(std::uint32_t seconds, std::uint32_t fraction, size_t length = 48,
+                                            std::uint32_t header = ServerHeader) const {
         return std::async(std::launch::async, [=, socket = descriptor.Get()] {
             pollfd waiting{.fd = socket, .events = POLLIN};
             if (poll(&waiting, 1, 60'000) != 1) return Bytes();
@@ -39,7 +43,8 @@ struct TimeServer {
             sockaddr client{};
             socklen_t size = sizeof client;
             request.resize(static_cast<size_t>(recvfrom(socket, request.data(), request.size(), 0, &client, &size)));
-            const std::array<std::uint32_t, 17> words{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, htonl(seconds), htonl(fraction)};
+            const std::array<std::uint32_t, 17> words{htonl(header),  0, 0, 0, 0, 0, 0, 0, 0, 0, htonl(seconds),
+                                                      htonl(fraction)};
             sendto(socket, words.data(), length, 0, &client, size);
             return request;
         });
@@ -98,6 +103,25 @@ TEST_F(RealTime, EveryFailureIsOneLineAndLeavesTheDeviceClock) {
     expectFailure(fmt::format("[::1]:{}", closedPort));
     expectFailure("127.0.0.1:99999");
     expectFailure("127.0.0.1:");
+}
+
+TEST_F(RealTime, AnAnswerThatIsNoServersTimeIsRefused) {
+    struct Case {
+        std::uint32_t header;
+        bool isTime;
+    };
+    // Byte 0: leap indicator (2 bits), version (3), mode (3). Byte 1: stratum.
+    for (const auto [header, isTime] :
+         {Case{0x2401'0000, true}, Case{0x0C02'0000, true}, Case{0x640F'0000, true}, Case{0xE401'0000, false},
+          Case{0x2400'0000, false}, Case{0xE400'0000, false}, Case{0x0401'0000, false}, Case{0x2C01'0000, false},
+          Case{0x3C01'0000, false}, Case{0x2301'0000, false}, Case{0x2501'0000, false}, Case{0x2001'0000, false}}) {
+        auto request = server.Answer(4'105'080'000, 0, 48, header);
+        const RealTimeService service = StartedWith(server.Address());
+        EXPECT_EQ(service.IsTimeValid(), isTime) << std::hex << header;
+        EXPECT_EQ(service.UtcNow().ToIsoText(), isTime ? "2030-01-31T12:00:00Z" : DeviceTime.ToIsoText());
+        EXPECT_THAT(std::exchange(log.infos, {}),
+                    AllOf(SizeIs(isTime ? 0 : 1), Each(StartsWith("Fail to receive true time. Exception message: "))));
+    }
 }
 
 TEST_F(RealTime, ASilentServerIsGivenUpOnAndAnUnnamedOneIsNotAsked) {

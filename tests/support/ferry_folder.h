@@ -23,7 +23,7 @@ public:
         }
         Write(SettingsFile, R"(startStoryId: ferry
 timeServer: "127.0.0.1:123"
-links: {appUrl: app, supportUrl: support, privacyPolicyUrl: privacy, termsOfUseUrl: terms}
+links: {appUrl: "https://example.org/app", supportUrl: "mailto:help@example.org", privacyPolicyUrl: "http://example.org/privacy", termsOfUseUrl: "https://example.org/terms"}
 notifications:
   defaultNotificationData: {title: Come back, body: Soon.}
   notifications: [{storyId: ferry, title: The tide, body: Mara has news.}]

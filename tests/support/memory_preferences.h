@@ -19,6 +19,7 @@ struct MemoryPreferences final : IPreferences {
     }
     void Commit() override {}
     void Flush() override { flushed = texts; }
+    [[nodiscard]] bool IsFailing() const override { return false; }
 
     std::map<std::string, std::string> texts;
     /// The texts as of the last `Flush`.

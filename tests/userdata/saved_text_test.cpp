@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -178,6 +179,7 @@ TEST(SavedText, AnUnreadableTextIsPutAsideBeforeANewGameReplacesIt) {
         R"({"freeKeyData": {"dateString": "9223372036854775807"}})",
         R"({"bonusData": {"dailyCheckInData": {"dateString": ""}}})",
         R"({"other": )" + std::string(100'000, '[') + std::string(100'000, ']') + "}",
+        R"({"other": ")" + std::string(UserDataService::LongestSavedText, 'x') + R"("})",
     };
     const std::string newGame = Launch("").Text();
     for (const std::string& text : texts) {
@@ -189,7 +191,20 @@ TEST(SavedText, AnUnreadableTextIsPutAsideBeforeANewGameReplacesIt) {
             {"UserDataKey", text}, {"UserDataKey.unreadable-1", "earlier"}, {"UserDataKey.unreadable-2", text}};
         EXPECT_EQ(launch.preferences.flushed, onDiskFirst);
         EXPECT_EQ(launch.Text(), newGame);
-        EXPECT_THAT(log.errors, ElementsAre("UserDataService, Load: Can't deserialize json '" + text + "'"));
+        EXPECT_THAT(log.errors, ElementsAre(fmt::format("UserDataService, Load: Can't deserialize json '{}' ({} bytes)",
+                                                        text.substr(0, 200), text.size())));
+    }
+}
+
+TEST(SavedText, ASavedNameIsCutToWhatTheNameFieldTakes) {
+    const std::string sixteen = "Zoë-Ana-Maria-Lu";
+    for (const auto& [saved, read] : std::map<std::string, std::string>{
+             {"", ""}, {sixteen, sixteen}, {sixteen + "ï", sixteen}, {std::string(1 << 20, 'x'), "xxxxxxxxxxxxxxxx"}}) {
+        Launch launch(R"({"storiesInProgress": [{"storyId": "ferry", "gameProgressData": {"playerName": ")" + saved +
+                      R"("}}]})");
+        EXPECT_EQ(launch.Data().GetStoryProgress("ferry")->GetGameProgressData().GetPlayerName(), read);
+        launch.Data().GetGeneralData().SetSessionNumber(2);
+        EXPECT_LT(launch.Text().size(), 4000);
     }
 }
 

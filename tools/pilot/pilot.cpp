@@ -159,7 +159,11 @@ Vec2 Pilot::ScreenSize() const {
 }
 
 void Pilot::Launch() {
-    installation.emplace(options.game);
+    // A message box would stop the pilot until somebody closed it: it is an event instead.
+    const Desktop desktop{.showError = [this](const std::string& title, const std::string& message) {
+        events.push_back({{"kind", "messageBox"}, {"title", title}, {"text", message}});
+    }};
+    installation.emplace(options.game, LoadContent(options.game.contentFolder), desktop);
     installation->content.settings.timeServer = options.timeServer;
     application.emplace(*installation, clock, display, keyboard, Desktop());
     if (notificationPermission) GetStandIns().permission.SetGranted(*notificationPermission);

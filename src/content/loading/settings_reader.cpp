@@ -1,8 +1,11 @@
 #include "content/loading/settings_reader.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "content/loading/id_table.h"
+#include "content/settings/app_links.h"
 #include "content/settings/time_server.h"
 
 namespace dogear {
@@ -32,12 +35,21 @@ std::string ReadTimeServer(const YamlValue& value) {
     return text;
 }
 
+std::string ReadLink(YamlMap& links, const char* key) {
+    const YamlValue value = links[key];
+    std::string url = value.Text();
+    if (!url.empty() && !IsWebOrMailLink(url)) {
+        value.Warn(fmt::format("'{}' must be a link that begins with https:, http: or mailto:", key));
+    }
+    return url;
+}
+
 AppConstants ReadLinks(const YamlValue& value) {
     YamlMap links(value);
-    return {.AppUrl = links["appUrl"].Text(),
-            .SupportUrl = links["supportUrl"].Text(),
-            .PrivacyPolicyUrl = links["privacyPolicyUrl"].Text(),
-            .TermsOfUseUrl = links["termsOfUseUrl"].Text()};
+    return {.AppUrl = ReadLink(links, "appUrl"),
+            .SupportUrl = ReadLink(links, "supportUrl"),
+            .PrivacyPolicyUrl = ReadLink(links, "privacyPolicyUrl"),
+            .TermsOfUseUrl = ReadLink(links, "termsOfUseUrl")};
 }
 
 SdkSettings ReadSdk(const YamlValue& value) {

@@ -24,8 +24,7 @@ void IntervalCheckInBonusTracker::Collect(Completion completion) {
 }
 
 int IntervalCheckInBonusTracker::RemainingTimeInterval() const {
-    const DateTime due = bonusTrackerUserData.Date().AddSeconds(bonusSettings.timeIntervalSeconds);
-    return realTimeService.UtcNow().WholeSecondsUntil(due);
+    return realTimeService.SecondsLeft(bonusTrackerUserData.Date(), bonusSettings.timeIntervalSeconds);
 }
 
 void IntervalCheckInBonusTracker::CatchUp() {
@@ -34,6 +33,10 @@ void IntervalCheckInBonusTracker::CatchUp() {
 
 void IntervalCheckInBonusTracker::StartTimer() {
     StopTimer();
+    if (const DateTime start = realTimeService.WaitStart(bonusTrackerUserData.Date());
+        start != bonusTrackerUserData.Date()) {
+        bonusTrackerUserData.SetDate(start);
+    }
     timer = Utils::StartTimer(routineHelper, RemainingTimeInterval(), [this] { ReportOrWaitOn(); });
 }
 

@@ -70,7 +70,7 @@ void RewardedAdsBonusTracker::CatchUp() {
 }
 
 int RewardedAdsBonusTracker::SecondsLeft(const Slot& slot) const {
-    return realTimeService.UtcNow().WholeSecondsUntil(slot.start.AddSeconds(bonusSettings.adTimeIntervalSeconds));
+    return realTimeService.SecondsLeft(slot.start, bonusSettings.adTimeIntervalSeconds);
 }
 
 RewardedAdsBonusTracker::Slots::const_iterator RewardedAdsBonusTracker::EarliestSlot() const {
@@ -78,10 +78,12 @@ RewardedAdsBonusTracker::Slots::const_iterator RewardedAdsBonusTracker::Earliest
 }
 
 void RewardedAdsBonusTracker::Restore() {
-    for (const auto& [id, start] : bonusTrackerAdsData.Dates()) {
-        const Slot slot{.start = start};
+    for (const auto& [id, saved] : bonusTrackerAdsData.Dates()) {
+        const Slot slot{.start = realTimeService.WaitStart(saved)};
+        if (slot.start != saved) bonusTrackerAdsData.Remove(id);
         if (const int seconds = SecondsLeft(slot); seconds > 0) {
             dates[id] = slot;
+            bonusTrackerAdsData.Add(id, slot.start);
             ResumeAfter(id, seconds);
         } else {
             bonusTrackerAdsData.Remove(id);

@@ -4,6 +4,7 @@
 #include "game_ui/popups/rate_us_view.h"
 #include "game_ui/popups/reward_view.h"
 #include "game_ui/popups/warning_adult_content_view.h"
+#include "userdata/game_progress_data.h"
 #include "widgets/icons.h"
 #include "widgets/styled.h"
 
@@ -14,7 +15,6 @@ using namespace Theme;
 namespace {
 
 constexpr int StarCount = 5;
-constexpr int LongestName = 16;
 
 Panel& AddCard(Element& root) {
     const auto frame = Styled::AddPopupFrame(root);
@@ -94,7 +94,7 @@ EnterNameView::Tree EnterNameView::Build(Element& root) {
     Styled::AddPopupText(card, "Everyone in this story will use it.");
 
     InputFieldStyle field = TextField;
-    field.characterLimit = LongestName;
+    field.characterLimit = GameProgressData::LongestPlayerName;
     Styled::AddSpacer(card, 0);
     auto& inputField = card.Add<InputField>("inputField", field);
     inputField.SetLayoutHints({.height = ButtonHeight});

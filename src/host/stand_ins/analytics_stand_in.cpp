@@ -4,6 +4,8 @@
 
 #include <utility>
 
+#include "platform/core/log.h"
+
 namespace dogear {
 namespace {
 
@@ -24,7 +26,14 @@ std::string OnOneLine(const std::string& json) {
 }  // namespace
 
 AnalyticsStandIn::AnalyticsStandIn(DiskWriter& writer, std::filesystem::path file)
-    : writer(writer), file(std::move(file)) {}
+    : writer(writer), file(std::move(file)) {
+    std::error_code ignored;
+    const auto status = std::filesystem::status(this->file, ignored);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        Log::Warning("AnalyticsStandIn: '{}' is not a regular file, so no events are kept.", this->file.string());
+        this->file.clear();
+    }
+}
 
 AnalyticsStandIn::~AnalyticsStandIn() {
     SendEventsBuffer();
@@ -38,7 +47,7 @@ void AnalyticsStandIn::ReportEvent(const std::string& name, const std::string& j
 
 void AnalyticsStandIn::SendEventsBuffer() {
     if (buffer.empty()) return;
-    writer.Append(file, buffer);
+    if (!file.empty()) writer.Append(file, buffer);
     buffer.clear();
 }
 

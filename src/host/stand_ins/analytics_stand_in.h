@@ -11,6 +11,7 @@ namespace dogear {
 /// Sends events no further than a file of bounded size, one line each: {"name": NAME, "data": OBJECT}.
 class AnalyticsStandIn final : public IAnalyticsSdk {
 public:
+    /// Keeps none if something other than a file is in the file's place, which a write would never get through.
     AnalyticsStandIn(DiskWriter& writer, std::filesystem::path file);
     /// Sends what is left.
     ~AnalyticsStandIn() override;

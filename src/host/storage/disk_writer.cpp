@@ -88,6 +88,11 @@ void DiskWriter::LogFailures() {
     for (const auto& failure : failures) Log::Error("DiskWriter, Write: {} It will be tried again.", failure);
 }
 
+bool DiskWriter::IsFailing() const {
+    const std::scoped_lock lock(mutex);
+    return isFailing;
+}
+
 void DiskWriter::Submit(Work work) {
     // Not sooner: from a process's second thread on, the C library takes locks, which slow the window's opening.
     if (!thread.joinable()) thread = std::thread(&DiskWriter::Run, this);
@@ -126,6 +131,7 @@ void DiskWriter::Run() {
         pending = std::move(work);
         if (!failure.empty() && failure != lastFailure) unloggedFailures.push_back(failure);
         lastFailure = failure;
+        isFailing = !failure.empty();
         answeredRequests = answering;
         wakeFlush.notify_one();
     }

@@ -35,6 +35,8 @@ public:
     void Flush();
     /// The writer's thread may not log, so failures wait for this or any other call. One that lasts is logged once.
     void LogFailures();
+    /// Whether the last write failed, and what it held waits to be tried again.
+    [[nodiscard]] bool IsFailing() const;
 
 private:
     struct Work {
@@ -52,7 +54,7 @@ private:
 
     const std::chrono::milliseconds retryInterval;
 
-    std::mutex mutex;
+    mutable std::mutex mutex;
     std::condition_variable wakeWriter;
     std::condition_variable wakeFlush;
     Work pending;
@@ -60,6 +62,7 @@ private:
     std::uint64_t answeredRequests = 0;
     std::vector<std::string> unloggedFailures;
     bool isWriting = false;
+    bool isFailing = false;
     bool isStopping = false;
 
     std::thread thread;

@@ -23,6 +23,7 @@ public:
     void SetString(const std::string& key, std::string text) override;
     void Commit() override;
     void Flush() override;
+    [[nodiscard]] bool IsFailing() const override { return writer.IsFailing(); }
 
 private:
     std::filesystem::path folder;

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
 
 #include <array>
 #include <cerrno>
@@ -17,10 +18,28 @@ namespace fs = std::filesystem;
     throw StorageError(action, file, std::error_code(errno, std::generic_category()));
 }
 
-FileDescriptor OpenToWrite(const fs::path& file, int flags) {
+[[noreturn]] void FailAsNoRegularFile(std::string_view action, const fs::path& file) {
+    throw StorageError(fmt::format("Cannot {} '{}': It is not a regular file.", action, file.string()));
+}
+
+/// Never waits for a reader or a writer at the other end, as opening a named pipe would. A failure names `shownAs`.
+FileDescriptor OpenRegular(std::string_view action, const fs::path& file, int flags, const fs::path& shownAs) {
+    FileDescriptor descriptor(open(file.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600));
+    // A named pipe that nobody reads can't even be opened to write.
+    if (!descriptor.IsOpen() && errno == ENXIO) FailAsNoRegularFile(action, shownAs);
+    if (!descriptor.IsOpen()) Fail(action, shownAs);
+    struct stat status {};
+    if (fstat(descriptor.Get(), &status) != 0) Fail(action, shownAs);
+    if (!S_ISREG(status.st_mode)) FailAsNoRegularFile(action, shownAs);
+    // Back to waiting for the disk, as every read and write here may.
+    fcntl(descriptor.Get(), F_SETFL, fcntl(descriptor.Get(), F_GETFL) & ~O_NONBLOCK);
+    return descriptor;
+}
+
+FileDescriptor OpenToWrite(const fs::path& file, int flags, const fs::path& shownAs) {
     std::error_code ignored;  // Opening fails then, and says why.
     fs::create_directories(file.parent_path(), ignored);
-    return FileDescriptor(open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | flags, 0600));
+    return OpenRegular("write", file, O_WRONLY | O_CREAT | flags, shownAs);
 }
 
 bool WriteAll(const FileDescriptor& output, std::string_view text) {
@@ -37,8 +56,10 @@ fs::path DraftOf(const fs::path& file) {
 }
 
 void WriteDraft(const fs::path& file, std::string_view text) {
-    const auto draft = OpenToWrite(DraftOf(file), O_TRUNC);
-    if (!draft.IsOpen() || !WriteAll(draft, text) || fsync(draft.Get()) != 0) Fail("write", file);
+    // A new file every time: whatever lies at the draft's name, a link too, is only ever removed, never written.
+    unlink(DraftOf(file).c_str());
+    const auto draft = OpenToWrite(DraftOf(file), O_EXCL | O_NOFOLLOW, file);
+    if (!WriteAll(draft, text) || fsync(draft.Get()) != 0) Fail("write", file);
 }
 
 void Rename(const fs::path& from, const fs::path& to) {
@@ -57,8 +78,7 @@ StorageError::StorageError(std::string_view action, const fs::path& path, std::e
     : std::runtime_error(fmt::format("Cannot {} '{}': {}.", action, path.string(), reason.message())) {}
 
 std::string Files::Read(const fs::path& file) {
-    const FileDescriptor input(open(file.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!input.IsOpen()) Fail("read", file);
+    const FileDescriptor input = OpenRegular("read", file, O_RDONLY, file);
 
     std::string text;
     std::array<char, 16'384> chunk;
@@ -89,8 +109,7 @@ void Files::Append(const fs::path& file, std::string_view text, std::uintmax_t m
         size = 0;
     }
 
-    const auto output = OpenToWrite(file, O_APPEND);
-    if (!output.IsOpen()) Fail("write", file);
+    const auto output = OpenToWrite(file, O_APPEND, file);
     if (WriteAll(output, text)) return;
 
     // Half a line would spoil the one that is appended next.

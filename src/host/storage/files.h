@@ -20,7 +20,9 @@ public:
 
 using FileTexts = std::map<std::filesystem::path, std::string>;
 
-/// These wait for the disk, and throw `StorageError`. Those that write make the folders that they need.
+/// These wait for the disk, and throw `StorageError`. Those that write make the folders that they need. They take
+/// only regular files: anything else at a file's name, such as a named pipe or a device, is a file that can't be
+/// read or written, and opening it never blocks.
 namespace Files {
 
 [[nodiscard]] std::string Read(const std::filesystem::path& file);

@@ -1,5 +1,6 @@
 #include "lobby/profile/profile_screen_controller.h"
 
+#include "content/settings/app_links.h"
 #include "content/settings/settings.h"
 #include "lobby/lobby_controller.h"
 #include "platform/device/links.h"
@@ -34,15 +35,15 @@ bool ProfileScreenController::SwitchControlShouldChangeValue(bool isOn) {
 }
 
 void ProfileScreenController::SupportButtonTouched() {
-    links.OpenUrl(appConstants.SupportUrl);
+    OpenAppLink(links, appConstants.SupportUrl);
 }
 
 void ProfileScreenController::TermsButtonTouched() {
-    links.OpenUrl(appConstants.TermsOfUseUrl);
+    OpenAppLink(links, appConstants.TermsOfUseUrl);
 }
 
 void ProfileScreenController::PrivacyButtonTouched() {
-    links.OpenUrl(appConstants.PrivacyPolicyUrl);
+    OpenAppLink(links, appConstants.PrivacyPolicyUrl);
 }
 
 }  // namespace dogear

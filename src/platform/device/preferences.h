@@ -19,6 +19,8 @@ public:
     virtual void Commit() = 0;
     /// Commits, and waits until the writer has succeeded or failed.
     virtual void Flush() = 0;
+    /// Whether the last write failed, so that what was committed is waiting to be tried again.
+    [[nodiscard]] virtual bool IsFailing() const = 0;
 };
 
 }  // namespace dogear
