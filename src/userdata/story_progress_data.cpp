@@ -13,7 +13,7 @@ StoryProgressData::StoryProgressData() {
 }
 
 StoryProgressData::StoryProgressData(const StoryDetailsData& storyDetails) : StoryProgressData() {
-    MoveToStartOf(storyDetails);
+    Change([&](const auto& write) { MoveToStartOf(write, storyDetails); });
 }
 
 int StoryProgressData::GetLevelNumber() const {
@@ -33,35 +33,33 @@ void StoryProgressData::ResetPreviousChapterLevelLastNumberWithCurrentChapter() 
 }
 
 void StoryProgressData::ResetStory(const StoryDetailsData& storyDetails) {
-    MoveToStartOf(storyDetails);
+    Change([&](const auto& write) { MoveToStartOf(write, storyDetails); });
     gameProgressData.ResetAllExceptItems();
-    MarkChanged();
 }
 
 void StoryProgressData::ResetChapter(std::string newChapterId) {
     if (isChapterRead) ResetPreviousChapterLevelLastNumberWithCurrentChapter();
-    MoveToStartOf(std::move(newChapterId));
+    Change([&](const auto& write) { MoveToStartOf(write, std::move(newChapterId)); });
     gameProgressData.ResetChapter();
-    MarkChanged();
 }
 
 std::string StoryProgressData::ToString() const {
     return fmt::format(
-        "StoryProgressData: storyId '{}', chapterId '{}', sceneId '{}', nodeId '{}', gameProgressData '{}'", storyId,
-        chapterId, sceneId, nodeId, "GameProgressData");
+        "StoryProgressData: storyId '{}', chapterId '{}', sceneId '{}', nodeId '{}', gameProgressData '{}'", *storyId,
+        *chapterId, *sceneId, *nodeId, "GameProgressData");
 }
 
-void StoryProgressData::MoveToStartOf(const StoryDetailsData& storyDetails) {
-    MoveToStartOf(storyDetails.Chapters().at(0).Id());
-    storyId = storyDetails.Id();
-    previousChapterLevelLastNumber = 0;
+void StoryProgressData::MoveToStartOf(const auto& write, const StoryDetailsData& storyDetails) {
+    MoveToStartOf(write, storyDetails.Chapters().at(0).Id());
+    write(storyId) = storyDetails.Id();
+    write(previousChapterLevelLastNumber) = 0;
 }
 
-void StoryProgressData::MoveToStartOf(std::string newChapterId) {
-    chapterId = std::move(newChapterId);
-    sceneId.clear();
-    nodeId.clear();
-    isChapterRead = false;
+void StoryProgressData::MoveToStartOf(const auto& write, std::string newChapterId) {
+    write(chapterId) = std::move(newChapterId);
+    write(sceneId).clear();
+    write(nodeId).clear();
+    write(isChapterRead) = false;
 }
 
 std::int64_t StoryProgressData::FinishedLevels() const {

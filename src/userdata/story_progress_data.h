@@ -61,17 +61,18 @@ public:
     }
 
 private:
-    void MoveToStartOf(const StoryDetailsData& storyDetails);
-    void MoveToStartOf(std::string newChapterId);
+    // Through `write` from `Change`.
+    void MoveToStartOf(const auto& write, const StoryDetailsData& storyDetails);
+    void MoveToStartOf(const auto& write, std::string newChapterId);
     [[nodiscard]] std::int64_t FinishedLevels() const;
 
-    std::string storyId;
-    std::string chapterId;
-    std::string sceneId;
-    std::string nodeId;
-    bool isChapterRead = false;
+    SavedField<std::string> storyId;
+    SavedField<std::string> chapterId;
+    SavedField<std::string> sceneId;
+    SavedField<std::string> nodeId;
+    SavedField<bool> isChapterRead;
     GameProgressData gameProgressData;
-    int previousChapterLevelLastNumber = 0;
+    SavedField<int> previousChapterLevelLastNumber;
 };
 
 namespace StoryProgressDataUtils {

@@ -65,6 +65,9 @@ bool Read(const json& from, SavedDate& value) {
     return date.has_value();
 }
 
+template <class Value>
+bool Read(const json& from, SavedField<Value>& field);
+
 /// A list or a record.
 template <class Compound>
 bool Read(const json& from, Compound& value) {
@@ -79,6 +82,11 @@ bool Read(const json& from, Compound& value) {
         Compound::VisitFields(value, readField);
         return isRead;
     }
+}
+
+template <class Value>
+bool Read(const json& from, SavedField<Value>& field) {
+    return Read(from, FieldToLoad(field));
 }
 
 }  // namespace
