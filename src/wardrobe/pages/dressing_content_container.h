@@ -19,6 +19,8 @@ public:
     virtual void SetData(const IPlayerItemData* playerItemData, size_t index);
     /// Above 0, the priced button takes the plain one's place.
     void SetApplyButtonPrice(int price);
+    /// As a tap on the plain choose button, for a control or a gesture that stands in for it; nothing calls it yet.
+    void InvokeOnChooseButtonClicked() { OnChooseButtonClicked.Raise(); }
 
     Event<> OnChooseButtonClicked;
     Event<> OnPaidChooseButtonClicked;
