@@ -40,13 +40,15 @@ protected:
         Element& walletContainer;
     };
 
-    DressingContentContainer(Element& parent, Element& walletSlot, UserDataService& userDataService);
+    /// The settings must outlive it.
+    DressingContentContainer(Element& parent, Element& walletSlot, UserDataService& userDataService,
+                             const DressingCategorySettings& settings);
 
     virtual void SelectCategory(DressingItemType dressingItemType) = 0;
     /// The item has a price, whether or not it is owned.
     [[nodiscard]] bool IsPaidItem() const { return isPaidItem; }
 
-    const DressingCategorySettings settings = DressingCategorySettings::Standard();
+    const DressingCategorySettings& settings;
     Tree content;
 
 private:

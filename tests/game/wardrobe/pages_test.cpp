@@ -22,13 +22,14 @@ std::vector<Type*> All(const Element& root) {
 }
 
 struct DressingPages : testing::Test {
+    const DressingCategorySettings settings = DressingCategorySettings::Read(DOGEAR_BUILD_DIR "/assets");
     SavedGame game;
     Screen screen;
     Element& walletSlot = screen.Root().Add();
 };
 
 TEST_F(DressingPages, ChoosingCanBeInvokedAsATapOnThePlainButton) {
-    auto& page = screen.Root().Add<DressingSingleContentContainer>(walletSlot, game.service);
+    auto& page = screen.Root().Add<DressingSingleContentContainer>(walletSlot, game.service, settings);
     int chosen = 0;
     page.Listen(page.OnChooseButtonClicked, [&] { ++chosen; });
     page.InvokeOnChooseButtonClicked();
@@ -48,8 +49,7 @@ TEST_F(DressingPages, TheDotsCanBeGoneThroughInOrder) {
 
 TEST_F(DressingPages, TheCategoryBarTakesOtherSettingsAndPutsItsMarkerOnTheFirstTab) {
     const DressingCategorySettings other({{HairStyle, {"icons/star.png"}, "Cut", ""}}, {}, {});
-    const DressingCategorySettings standard = DressingCategorySettings::Standard();
-    auto& bar = screen.Root().Add<DressingMultiCategoriesPanel>(standard);
+    auto& bar = screen.Root().Add<DressingMultiCategoriesPanel>(settings);
     const auto tabs = All<DressingMultiCategoriesItem>(bar);
     const Element& hairStyleTab = *tabs.at(1);
     ASSERT_EQ(hairStyleTab.Name(), "hairStyleItem");
