@@ -16,13 +16,12 @@ template <class Value>
 class SavedField {
 public:
     SavedField() = default;
-    explicit SavedField(Value value) : value(std::move(value)) {}
     SavedField(const SavedField&) = delete;
     SavedField& operator=(const SavedField&) = delete;
 
     [[nodiscard]] const Value& operator*() const { return value; }
     [[nodiscard]] const Value* operator->() const { return &value; }
-    // NOLINTNEXTLINE(google-explicit-constructor): a getter returns the field as its value.
+    /// Implicit, so that a getter can return the field as its value.
     [[nodiscard]] operator const Value&() const { return value; }
 
 private:
