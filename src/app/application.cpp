@@ -24,7 +24,7 @@ Application::Application(Installation& installation, const IClock& clock, IDispl
     : runtime(clock, display, keyboard, installation.preferences, installation.options.assetsFolder),
       standIns(installation.dataFolder.Path(), clock, runtime, std::move(desktop)),
       services(runtime, standIns.AsDevice(installation.options.platform, installation.preferences),
-               installation.content) {
+               installation.content, installation.dressingCategorySettings) {
     SceneManager& scenes = runtime.Scenes();
     scenes.Register(SceneNames::LaunchScene, [this] { return MakeLaunchScene(services); });
     scenes.Register(SceneNames::LoadingScene, [this] { return MakeLoadingScene(services); });

@@ -20,6 +20,8 @@ struct Installation {
 
     Options options;
     Content content;  ///< First: content that can't be used stops the start before the saved game is touched.
+    /// Not content: the game's own, from its assets.
+    DressingCategorySettings dressingCategorySettings = DressingCategorySettings::Read(options.assetsFolder);
     DataFolder dataFolder;
     FilePreferences preferences;
 };

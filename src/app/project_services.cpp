@@ -2,12 +2,14 @@
 
 namespace dogear {
 
-ProjectServices::ProjectServices(Runtime& runtime, const Device& device, Content& content)
+ProjectServices::ProjectServices(Runtime& runtime, const Device& device, Content& content,
+                                 const DressingCategorySettings& dressingCategorySettings)
     : runtime(runtime),
       device(device),
       settings(content.settings),
       galleryContentData(content.gallery),
       storiesContainer(content.stories),
+      dressingCategorySettings(dressingCategorySettings),
       routineHelper(runtime.GetScope()),
       lifecycleHelper(runtime.OnFocusChanged),
       realTimeService(device.clock, device.network, settings.timeServer),

@@ -19,6 +19,7 @@
 #include "services/real_time_service.h"
 #include "services/scenes/scene_router.h"
 #include "userdata/user_data_service.h"
+#include "wardrobe/pages/dressing_category_settings.h"
 
 namespace dogear {
 
@@ -26,7 +27,8 @@ namespace dogear {
 /// so no constructor here may read it.
 class ProjectServices {
 public:
-    ProjectServices(Runtime& runtime, const Device& device, Content& content);
+    ProjectServices(Runtime& runtime, const Device& device, Content& content,
+                    const DressingCategorySettings& dressingCategorySettings);
 
     /// Made when a scene first asks for it, because it does read the user data.
     [[nodiscard]] BonusService& GetBonusService();
@@ -36,6 +38,7 @@ public:
     const Settings& settings;
     const GalleryContentData& galleryContentData;
     StoriesContainer& storiesContainer;
+    const DressingCategorySettings& dressingCategorySettings;
 
     GlobalRoutineHelper routineHelper;
     GlobalLifecycleHelper lifecycleHelper;

@@ -78,7 +78,8 @@ private:
     InventoryService inventoryService{userDataService, stories};
     GameShopService gameShopService{inventoryService, project.GetBonusService(), project.analyticsService,
                                     project.shopService};
-    DressingServices dressing{screen, userDataService, playerDataService, gameShopService, project.analyticsService};
+    DressingServices dressing{screen,          project.dressingCategorySettings, userDataService, playerDataService,
+                              gameShopService, project.analyticsService};
     GameExitService exitService{
         views,        userDataService,  project.GetBonusService(), project.sceneRouter, project.galleryContentData,
         stateMachine, sceneGraphService};

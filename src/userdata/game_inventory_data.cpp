@@ -26,14 +26,14 @@ void HairInventoryItem::AddBoughtColor(const std::string& colorId) {
 }
 
 void GameInventoryData::AddClothes(const std::string& itemId, bool isBought) {
-    Put(clothes, itemId, isBought);
-    MarkChanged();
+    Change([&](const auto& write) { Put(write(clothes), itemId, isBought); });
 }
 
 void GameInventoryData::AddHair(const std::string& itemId, bool isBought, const std::string& hairColorId) {
-    HairInventoryItem& hair = Put(hairs, itemId, isBought);
-    if (!hairColorId.empty()) hair.AddBoughtColor(hairColorId);
-    MarkChanged();
+    Change([&](const auto& write) {
+        HairInventoryItem& hair = Put(write(hairs), itemId, isBought);
+        if (!hairColorId.empty()) hair.AddBoughtColor(hairColorId);
+    });
 }
 
 }  // namespace dogear

@@ -61,8 +61,8 @@ public:
     }
 
 private:
-    std::vector<InventoryItem> clothes;
-    std::vector<HairInventoryItem> hairs;
+    SavedField<std::vector<InventoryItem>> clothes;
+    SavedField<std::vector<HairInventoryItem>> hairs;
 };
 
 }  // namespace dogear

@@ -4,10 +4,13 @@
 
 namespace dogear {
 
-void GameProgressLookData::ClearIds() {
-    hairStyleId.clear();
-    hairColorId.clear();
-    clothesId.clear();
+void GameProgressLookData::Reset(bool isSetAfter) {
+    Change([&](const auto& write) {
+        write(isSet) = isSetAfter;
+        write(hairStyleId).clear();
+        write(hairColorId).clear();
+        write(clothesId).clear();
+    });
 }
 
 GameProgressData::GameProgressData() {
@@ -24,21 +27,28 @@ void GameProgressData::IncrementLevelNumber() {
     Store(levelNumber, SaturatingAdd(levelNumber, 1));
 }
 
+void GameProgressData::ClearStage(const auto& write) {
+    write(backgroundId).clear();
+    write(analyticsLevelName).clear();
+    write(backgroundPosition) = 0;
+    write(levelNumber) = 1;
+}
+
 void GameProgressData::ResetChapter() {
-    backgroundId.clear();
-    analyticsLevelName.clear();
-    backgroundPosition = 0;
-    ResetLevelNumber();
+    Change([this](const auto& write) { ClearStage(write); });
     tempLook.SetIsSet(false);
     forceLook.SetIsSet(false);
 }
 
 void GameProgressData::ResetAllExceptItems() {
-    playerName.clear();
-    raceId.clear();
-    ResetChapter();
-    for (auto* look : {&defaultLook, &tempLook, &forceLook}) look->ClearIds();
-    defaultLook.SetIsSet(true);
+    Change([this](const auto& write) {
+        write(playerName).clear();
+        write(raceId).clear();
+        ClearStage(write);
+    });
+    defaultLook.Reset(/*isSetAfter=*/true);
+    tempLook.Reset(/*isSetAfter=*/false);
+    forceLook.Reset(/*isSetAfter=*/false);
 }
 
 }  // namespace dogear

@@ -29,13 +29,13 @@ public:
 private:
     friend class GameProgressData;
 
-    /// Reports no change.
-    void ClearIds();
+    /// Clears the ids too, in one change.
+    void Reset(bool isSetAfter);
 
-    bool isSet = false;
-    std::string hairStyleId;
-    std::string hairColorId;
-    std::string clothesId;
+    SavedField<bool> isSet;
+    SavedField<std::string> hairStyleId;
+    SavedField<std::string> hairColorId;
+    SavedField<std::string> clothesId;
 };
 
 /// All that one story has set up so far: the player character, her wardrobe and the stage.
@@ -94,17 +94,20 @@ public:
     }
 
 private:
-    std::string playerName;
-    std::string backgroundId;
-    float backgroundPosition = 0;
-    std::string raceId;
+    /// Through `write` from `Change`.
+    void ClearStage(const auto& write);
+
+    SavedField<std::string> playerName;
+    SavedField<std::string> backgroundId;
+    SavedField<float> backgroundPosition;
+    SavedField<std::string> raceId;
     GameProgressLookData defaultLook;
     GameProgressLookData tempLook;
     GameProgressLookData forceLook;
     GameInventoryData gameInventoryData;
-    bool isWardrobeButtonActive = false;
-    std::string analyticsLevelName;
-    int levelNumber = 0;
+    SavedField<bool> isWardrobeButtonActive;
+    SavedField<std::string> analyticsLevelName;
+    SavedField<int> levelNumber;
 };
 
 }  // namespace dogear

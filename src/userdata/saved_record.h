@@ -9,6 +9,35 @@
 
 namespace dogear {
 
+/// A saved value of a record whose text the writer keeps while the record is unchanged, as a story's. Anyone may
+/// read it; only its record writes it, and only through `Store` or `Change`, which report the change. So no write
+/// can leave a kept text stale.
+template <class Value>
+class SavedField {
+public:
+    SavedField() = default;
+    SavedField(const SavedField&) = delete;
+    SavedField& operator=(const SavedField&) = delete;
+
+    [[nodiscard]] const Value& operator*() const { return value; }
+    [[nodiscard]] const Value* operator->() const { return &value; }
+    /// Implicit, so that a getter can return the field as its value.
+    [[nodiscard]] operator const Value&() const { return value; }
+
+private:
+    friend class SavedRecord;
+    template <class Loaded>
+    friend Loaded& FieldToLoad(SavedField<Loaded>& field);
+
+    Value value{};
+};
+
+/// For the reader alone, which fills a record before anything watches it.
+template <class Value>
+[[nodiscard]] Value& FieldToLoad(SavedField<Value>& field) {
+    return field.value;
+}
+
 /// A piece of the saved game. Every setter reports a change, also when the value stays the same, and the report
 /// climbs through the enclosing records to `UserData`, whose change is one save.
 ///
@@ -35,6 +64,19 @@ protected:
     template <class Value>
     void Store(Value& field, std::type_identity_t<Value> value) {
         field = std::move(value);
+        MarkChanged();
+    }
+
+    template <class Value>
+    void Store(SavedField<Value>& field, std::type_identity_t<Value> value) {
+        field.value = std::move(value);
+        MarkChanged();
+    }
+
+    /// Writes that make one change: `edit` is given a function that opens a field for writing.
+    template <class Edit>
+    void Change(Edit edit) {
+        edit([]<class Value>(SavedField<Value>& field) -> Value& { return field.value; });
         MarkChanged();
     }
 

@@ -13,8 +13,10 @@ StoryProgressData::StoryProgressData() {
 }
 
 StoryProgressData::StoryProgressData(const StoryDetailsData& storyDetails) : StoryProgressData() {
-    MoveToStartOf(storyDetails);
-    paidChapterIds.emplace();
+    Change([&](const auto& write) {
+        MoveToStartOf(write, storyDetails);
+        write(paidChapterIds).emplace();
+    });
 }
 
 int StoryProgressData::GetLevelNumber() const {
@@ -34,59 +36,57 @@ void StoryProgressData::ResetPreviousChapterLevelLastNumberWithCurrentChapter() 
 }
 
 bool StoryProgressData::IsChapterPaid(const StoryDetailsData& storyDetails, std::string_view chapterId) const {
-    if (paidChapterIds) return std::ranges::find(*paidChapterIds, chapterId) != paidChapterIds->end();
+    if (const auto& paid = *paidChapterIds) return std::ranges::find(*paid, chapterId) != paid->end();
     const int index = storyDetails.ChapterIndex(chapterId);
-    return index >= 0 && index <= storyDetails.ChapterIndex(this->chapterId);
+    return index >= 0 && index <= storyDetails.ChapterIndex(*this->chapterId);
 }
 
 void StoryProgressData::AddPaidChapter(const StoryDetailsData& storyDetails, std::string paidChapterId) {
     SettlePaidChapters(storyDetails);
-    if (std::ranges::find(*paidChapterIds, paidChapterId) == paidChapterIds->end()) {
-        paidChapterIds->push_back(std::move(paidChapterId));
-    }
-    MarkChanged();
+    Change([&](const auto& write) {
+        auto& paid = *write(paidChapterIds);
+        if (std::ranges::find(paid, paidChapterId) == paid.end()) paid.push_back(std::move(paidChapterId));
+    });
 }
 
 void StoryProgressData::ResetStory(const StoryDetailsData& storyDetails) {
     SettlePaidChapters(storyDetails);
-    MoveToStartOf(storyDetails);
+    Change([&](const auto& write) { MoveToStartOf(write, storyDetails); });
     gameProgressData.ResetAllExceptItems();
-    MarkChanged();
 }
 
 void StoryProgressData::ResetChapter(std::string newChapterId) {
     if (isChapterRead) ResetPreviousChapterLevelLastNumberWithCurrentChapter();
-    MoveToStartOf(std::move(newChapterId));
+    Change([&](const auto& write) { MoveToStartOf(write, std::move(newChapterId)); });
     gameProgressData.ResetChapter();
-    MarkChanged();
 }
 
 std::string StoryProgressData::ToString() const {
     return fmt::format(
-        "StoryProgressData: storyId '{}', chapterId '{}', sceneId '{}', nodeId '{}', gameProgressData '{}'", storyId,
-        chapterId, sceneId, nodeId, "GameProgressData");
+        "StoryProgressData: storyId '{}', chapterId '{}', sceneId '{}', nodeId '{}', gameProgressData '{}'", *storyId,
+        *chapterId, *sceneId, *nodeId, "GameProgressData");
 }
 
-void StoryProgressData::MoveToStartOf(const StoryDetailsData& storyDetails) {
-    MoveToStartOf(storyDetails.Chapters().at(0).Id());
-    storyId = storyDetails.Id();
-    previousChapterLevelLastNumber = 0;
+void StoryProgressData::MoveToStartOf(const auto& write, const StoryDetailsData& storyDetails) {
+    MoveToStartOf(write, storyDetails.Chapters().at(0).Id());
+    write(storyId) = storyDetails.Id();
+    write(previousChapterLevelLastNumber) = 0;
 }
 
-void StoryProgressData::MoveToStartOf(std::string newChapterId) {
-    chapterId = std::move(newChapterId);
-    sceneId.clear();
-    nodeId.clear();
-    isChapterRead = false;
+void StoryProgressData::MoveToStartOf(const auto& write, std::string newChapterId) {
+    write(chapterId) = std::move(newChapterId);
+    write(sceneId).clear();
+    write(nodeId).clear();
+    write(isChapterRead) = false;
 }
 
 void StoryProgressData::SettlePaidChapters(const StoryDetailsData& storyDetails) {
-    if (paidChapterIds) return;
+    if (*paidChapterIds) return;
     std::vector<std::string> paid;
     for (const auto& chapter : storyDetails.Chapters()) {
         if (IsChapterPaid(storyDetails, chapter.Id())) paid.push_back(chapter.Id());
     }
-    paidChapterIds = std::move(paid);
+    Store(paidChapterIds, std::move(paid));
 }
 
 std::int64_t StoryProgressData::FinishedLevels() const {

@@ -69,21 +69,22 @@ public:
     }
 
 private:
-    void MoveToStartOf(const StoryDetailsData& storyDetails);
-    void MoveToStartOf(std::string newChapterId);
+    // Through `write` from `Change`.
+    void MoveToStartOf(const auto& write, const StoryDetailsData& storyDetails);
+    void MoveToStartOf(const auto& write, std::string newChapterId);
     [[nodiscard]] std::int64_t FinishedLevels() const;
     /// Writes down what a save from before the list knew only by its place.
     void SettlePaidChapters(const StoryDetailsData& storyDetails);
 
-    std::string storyId;
-    std::string chapterId;
-    std::string sceneId;
-    std::string nodeId;
-    bool isChapterRead = false;
+    SavedField<std::string> storyId;
+    SavedField<std::string> chapterId;
+    SavedField<std::string> sceneId;
+    SavedField<std::string> nodeId;
+    SavedField<bool> isChapterRead;
     GameProgressData gameProgressData;
-    int previousChapterLevelLastNumber = 0;
+    SavedField<int> previousChapterLevelLastNumber;
     /// None in a save from before the list: every chapter up to the saved one had been paid for to get there.
-    std::optional<std::vector<std::string>> paidChapterIds;
+    SavedField<std::optional<std::vector<std::string>>> paidChapterIds;
 };
 
 namespace StoryProgressDataUtils {

@@ -16,7 +16,9 @@ class UserData;
 
 /// Turns one record into its saved text, again and again.
 ///
-/// Every tap on a line saves several times and changes one story only, so the others' texts are kept.
+/// Every tap on a line saves several times and changes one story only, so the others' texts are kept: with 50 stories
+/// in the save, a whole text takes more than ten times as long. A story's text is kept while its revision stays, and
+/// its fields are `SavedField`s, which change only with the revision.
 class UserDataWriter {
 public:
     struct StoryText {

@@ -70,6 +70,8 @@ bool Read(const json& from, SavedDate& value) {
 
 template <class Compound>
 bool Read(const json& from, Compound& value);
+template <class Value>
+bool Read(const json& from, SavedField<Value>& field);
 
 /// A key that older saves lack: it stays empty unless it is there.
 template <class Value>
@@ -100,6 +102,11 @@ bool Read(const json& from, GameProgressData& value) {
         value.SetPlayerName(Utf8::Encode(std::u32string_view(name).substr(0, GameProgressData::LongestPlayerName)));
     }
     return true;
+}
+
+template <class Value>
+bool Read(const json& from, SavedField<Value>& field) {
+    return Read(from, FieldToLoad(field));
 }
 
 }  // namespace

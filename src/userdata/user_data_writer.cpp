@@ -34,6 +34,10 @@ public:
     requires(!std::same_as<Value, SavedDate>) void operator()(std::string_view key, const std::optional<Value>& value) {
         if (value) (*this)(key, *value);
     }
+    template <class Value>
+    void operator()(std::string_view key, const SavedField<std::optional<Value>>& field) {
+        (*this)(key, *field);
+    }
 
     template <class Record>
     void Write(const Record& record) {
@@ -48,6 +52,10 @@ private:
     void Write(float value) { WriteNumber(std::isfinite(value) ? value : 0); }
     void Write(const SavedDate& date) { Write(std::to_string(date.Binary())); }
     void Write(const std::optional<SavedDate>& date) { date ? Write(*date) : Write(std::string()); }
+    template <class Value>
+    void Write(const SavedField<Value>& field) {
+        Write(*field);
+    }
 
     void Write(const std::string& text) {
         const auto isPlain = [](unsigned char c) { return c >= ' ' && c < 0x80 && c != '"' && c != '\\'; };

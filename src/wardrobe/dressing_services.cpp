@@ -6,19 +6,20 @@
 namespace dogear {
 namespace {
 
-GameUiServiceLocator& AddDressingViews(GameScreen& screen, UserDataService& userDataService) {
-    auto& single = screen.DressingLayer().Add<DressingView>(userDataService);
-    auto& full = screen.DressingLayer().Add<FullDressingView>(userDataService);
+GameUiServiceLocator& AddDressingViews(GameScreen& screen, UserDataService& userDataService,
+                                       const DressingCategorySettings& categorySettings) {
+    auto& single = screen.DressingLayer().Add<DressingView>(userDataService, categorySettings);
+    auto& full = screen.DressingLayer().Add<FullDressingView>(userDataService, categorySettings);
     screen.Views().SetDressingViews(single, full);
     return screen.Views();
 }
 
 }  // namespace
 
-DressingServices::DressingServices(GameScreen& screen, UserDataService& userDataService,
-                                   PlayerDataService& playerDataService, GameShopService& gameShopService,
-                                   IAnalyticsService& analyticsService)
-    : views(AddDressingViews(screen, userDataService)),
+DressingServices::DressingServices(GameScreen& screen, const DressingCategorySettings& categorySettings,
+                                   UserDataService& userDataService, PlayerDataService& playerDataService,
+                                   GameShopService& gameShopService, IAnalyticsService& analyticsService)
+    : views(AddDressingViews(screen, userDataService, categorySettings)),
       dressingPlayerDataSaver(userDataService, playerDataService),
       dressingCharacterSetter(dressingItemsContainer, playerDataService, views),
       dressingPriceItemCalculator(dressingItemsContainer),

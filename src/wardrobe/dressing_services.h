@@ -9,11 +9,14 @@
 
 namespace dogear {
 
+class DressingCategorySettings;
 class GameScreen;
 
 /// The game scene's dressing services, wired together. Making them also puts the two dressing views on the screen.
 struct DressingServices {
-    DressingServices(GameScreen& screen, UserDataService& userDataService, PlayerDataService& playerDataService,
+    /// The category settings must outlive them.
+    DressingServices(GameScreen& screen, const DressingCategorySettings& categorySettings,
+                     UserDataService& userDataService, PlayerDataService& playerDataService,
                      GameShopService& gameShopService, IAnalyticsService& analyticsService);
     DressingServices(const DressingServices&) = delete;
     DressingServices& operator=(const DressingServices&) = delete;

@@ -189,5 +189,26 @@ TEST_F(LoadedContent, NodesFillViewsOfTheirKindAndNoOthers) {
                                         "InteractiveNode, SetupView: View 'wall' is not 'InteractiveView'!"));
 }
 
+TEST(SceneGraphIds, NodesWithoutAnIdGetAFreshOneAndCanAllLoseThemAgain) {
+    CapturedLog log;
+    std::vector<std::unique_ptr<BaseNode>> nodes;
+    for (const char* id : {"", "start", ""}) nodes.emplace_back(std::make_unique<InitialNode>())->SetId(id);
+    const BaseNode& first = *nodes[0];
+    const BaseNode& named = *nodes[1];
+    const BaseNode& last = *nodes[2];
+    SceneGraph graph("draft");
+    graph.SetNodes(std::move(nodes));
+
+    graph.GenerateNodeIds();
+    EXPECT_THAT(first.Id(), testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}"));
+    EXPECT_NE(first.Id(), last.Id());
+    EXPECT_EQ(named.Id(), "start");
+    EXPECT_EQ(graph.GetNode(last.Id()), &last);
+
+    graph.ClearNodeIds();
+    EXPECT_EQ(first.Id() + named.Id() + last.Id(), "");
+    EXPECT_EQ(graph.GetNode("start"), nullptr);
+}
+
 }  // namespace
 }  // namespace dogear

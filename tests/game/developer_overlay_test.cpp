@@ -1,3 +1,4 @@
+#include "app/overlay/debug_gui.h"
 #include "support/game.h"
 
 namespace dogear {
@@ -50,6 +51,15 @@ TEST(DeveloperOverlay, FourFingersOrF12ToggleItInADeveloperBuildOnly) {
     EXPECT_TRUE(game.CanTap("Apply"));
     game.Press(Key::DeveloperOverlay);
     EXPECT_FALSE(game.CanTap("Apply"));
+}
+
+TEST(DeveloperOverlay, TheMouseSecondaryButtonTogglesIt) {
+    Game game{TwoChapters(true)};
+    auto& overlay = dynamic_cast<DebugGui&>(*game.GetRuntime().Canvases().back()->Children().front());
+    overlay.ProcessMouseTouch(DebugGui::MouseButton::Main);
+    EXPECT_FALSE(game.CanTap("Apply"));
+    overlay.ProcessMouseTouch(DebugGui::MouseButton::Secondary);
+    EXPECT_TRUE(game.CanTap("Apply"));
 }
 
 TEST(DeveloperOverlay, AHandIsCountedOnceAllOfItHasLanded) {

@@ -119,6 +119,46 @@ TEST(SavedText, AChangeInOneStoryReachesThatStoryOnly) {
     EXPECT_EQ(Launch(launch.Text()).Data().GetStoryProgress("a")->GetNodeId(), "second");
 }
 
+// A story's field is written only by a change that is reported, else its kept text would be saved stale.
+static_assert(!std::is_assignable_v<SavedField<int>&, int>);
+static_assert(!std::is_assignable_v<decltype(*std::declval<SavedField<std::string>&>()), std::string>);
+
+TEST(SavedText, EveryChangeOfAStoryReachesItsKeptText) {
+    SavedGame game;
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"chapter", [&] { game.Progress().SetChapterId("two"); }},
+        {"scene", [&] { game.Progress().SetSceneId("deck"); }},
+        {"node", [&] { game.Progress().SetNodeId("aboard"); }},
+        {"levels",
+         [&] {
+             game.Progress().IncrementLevelNumber();
+             game.Progress().IncrementLevelNumber();
+         }},
+        {"levels carried", [&] { game.Progress().SaveCurrentChapterLevelNumberToGlobal(); }},
+        {"read", [&] { game.Progress().SetCurrentChapterRead(true); }},
+        {"chapter restart", [&] { game.Progress().ResetChapter("one"); }},
+        {"name", [&] { game.InStory().SetPlayerName("Robin"); }},
+        {"race", [&] { game.InStory().SetRaceId("olive"); }},
+        {"backdrop", [&] { game.InStory().SetBackgroundId("quay"); }},
+        {"camera", [&] { game.InStory().SetBackgroundPosition(0.25f); }},
+        {"wardrobe button", [&] { game.InStory().SetIsWardrobeButtonActive(true); }},
+        {"level name", [&] { game.InStory().SetAnalyticsLevelName("fog"); }},
+        {"look", [&] { game.InStory().TempLook().SetClothesId("gown"); }},
+        {"look worn", [&] { game.InStory().TempLook().SetIsSet(true); }},
+        {"outfit", [&] { game.InStory().GetInventoryData().AddClothes("gown", true); }},
+        {"hair colour", [&] { game.InStory().GetInventoryData().AddHair("bob", false, "Color2"); }},
+        {"stage cleared", [&] { game.InStory().ResetChapter(); }},
+        {"story restart", [&] { game.Progress().ResetStory(game.Details()); }},
+    };
+    for (const auto& [name, change] : changes) {
+        const std::string before = game.preferences.GetString("UserDataKey");
+        change();
+        const std::string after = game.preferences.GetString("UserDataKey");
+        EXPECT_NE(after, before) << name;
+        EXPECT_EQ(after, UserDataWriter(game.Data()).Write()) << name;
+    }
+}
+
 TEST(SavedText, WhatJsonCannotHoldStillReadsBack) {
     SavedGame game;
     game.InStory().SetPlayerName("A\xFF");

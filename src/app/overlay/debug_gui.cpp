@@ -29,6 +29,10 @@ void DebugGui::ToggleActive() {
     SetShown(!isShown);
 }
 
+void DebugGui::ProcessMouseTouch(MouseButton pressed) {
+    if (pressed == MouseButton::Secondary) ToggleActive();
+}
+
 void DebugGui::ProcessFingerTouches(int fingersDown) {
     // A fifth finger that lands in the same frame makes it another gesture.
     fingersLanded = fingersDown;

@@ -18,9 +18,14 @@ class DebugGui final : public Element {
 public:
     static constexpr const char* Tag = "DebugGui";
 
+    enum class MouseButton { Main, Secondary };
+
     DebugGui(Element& parent, UserDataService& userDataService, const GalleryContentData& galleryContentData);
 
     void ToggleActive();
+    /// A press of the mouse's secondary button flips the overlay, for a tester at a computer. The window reports only
+    /// the main button, as a finger, so nothing calls this yet; F12 does the same.
+    void ProcessMouseTouch(MouseButton pressed);
 
 private:
     static constexpr size_t ConsoleLines = 12;

@@ -1,6 +1,7 @@
 #include "content/graph/scene_graph.h"
 
 #include "platform/core/log.h"
+#include "platform/core/uid_helper.h"
 
 namespace dogear {
 
@@ -19,6 +20,20 @@ BaseNode* SceneGraph::GetNode(const std::string& nodeId) const {
     if (const auto found = nodesMap.find(nodeId); found != nodesMap.end()) return found->second;
     Log::Warning("{}, GetNode: There is no node with id '{}'", GetName(), nodeId);
     return nullptr;
+}
+
+void SceneGraph::GenerateNodeIds() {
+    for (const auto& node : nodes) {
+        if (node && node->Id().empty()) node->SetId(UidHelper::Create());
+    }
+    FillNodesMap();
+}
+
+void SceneGraph::ClearNodeIds() {
+    for (const auto& node : nodes) {
+        if (node) node->SetId({});
+    }
+    nodesMap.clear();
 }
 
 void SceneGraph::FillNodesMap() {

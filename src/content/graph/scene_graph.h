@@ -26,6 +26,13 @@ public:
     /// Null, with a warning, if there is no such node.
     [[nodiscard]] BaseNode* GetNode(const std::string& nodeId) const;
 
+    // For authoring tools, which write a scene's nodes before naming them. Saved games lose their place when ids
+    // change.
+    /// Gives each node without an id a fresh GUID's text.
+    void GenerateNodeIds();
+    /// Leaves every node without an id, and none to be found.
+    void ClearNodeIds();
+
 private:
     void FillNodesMap();
 

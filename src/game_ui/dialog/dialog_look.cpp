@@ -1,3 +1,5 @@
+#include <iterator>
+
 #include "game_ui/dialog/companion_dialog_view.h"
 #include "game_ui/dialog/player_dialog_view.h"
 #include "game_ui/text/reading_look.h"
@@ -64,12 +66,18 @@ void AddPuff(Element& parent, Vec2 anchor, Vec2 centre, Vec2 size) {
 /// Made of discs rather than a picture, so that its lobes stay round around a message of any length.
 Element& AddThoughtCloud(Element& card, float side) {
     struct Lobe {
-        float x;
+        float x;  ///< Of its centre, from the card's middle.
         float diameter;
-        float rise;
+        float rise;  ///< How far it stands out beyond the card's edge.
     };
+    // Along the top edge, and mirrored along the bottom one. Neighbours overlap by about 40, so that no notch between
+    // two of them cuts deep. The end lobes are the smallest and stand out least: they cover the card's rounded corners
+    // and stay within its width.
     constexpr Lobe Lobes[] = {{-410, 150, 12}, {-290, 180, 28}, {-145, 190, 22}, {0, 180, 30},
                               {140, 190, 20},  {285, 180, 28},  {410, 150, 10}};
+    constexpr Lobe End = Lobes[std::size(Lobes) - 1];
+    static_assert(End.x + End.diameter / 2 <= CardWidth / 2 && -Lobes[0].x + Lobes[0].diameter / 2 <= CardWidth / 2,
+                  "The end lobes stay within the card's width");
 
     auto& cloud = AddBehindText<Panel>(card, PanelStyle{.color = CloudColor, .radius = 72, .shadow = SoftShadow});
     for (const auto [x, diameter, rise] : Lobes) {

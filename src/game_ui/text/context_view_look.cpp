@@ -14,14 +14,27 @@ constexpr float PlateHeight = 6 * Step;
 constexpr PanelStyle NarrationPanel{
     .color = Ink.WithAlpha(0.9f), .radius = Radius, .borderColor = Paper.WithAlpha(0.16f), .borderWidth = 2};
 
-/// Starts at about the speaker's waist, on a screen of any height.
+/// How high the card's bottom edge stands: its text keeps a step clear of the tap hint, which stands on the screen's
+/// bottom clearance, and only its bottom padding reaches down behind the hint.
+float ClearOfTapHint(const Element& root) {
+    return Styled::BottomClearance(root) + HintHeight + Step - BubblePadding.bottom;
+}
+
+/// The speaker's waist, above the screen's bottom edge. Her frame grows with the screen, and so does this.
+float SpeakerWaist(const Element& root) {
+    constexpr float ShareOfScreen = 0.3f;
+    constexpr float AboveThatShare = 10 * Step;
+    return ShareOfScreen * root.Size().y + AboveThatShare;
+}
+
+/// A short message's card still reaches up to the speaker's waist, and stops there, clear of her face.
 Element& AddColumn(Element& root) {
-    const float floor = Styled::BottomClearance(root) + HintHeight + Step - BubblePadding.bottom;
+    const float floor = ClearOfTapHint(root);
     root.SetLayout(StackLayout::Column(0, {Margin, Margin, 0, floor}, Anchor::Bottom));
 
     auto& column = root.Add();
     column.SetLayout(StackLayout::Column());
-    column.SetLayoutHints({.minHeight = 0.3f * root.Size().y + 10 * Step - floor});
+    column.SetLayoutHints({.minHeight = SpeakerWaist(root) - floor});
     return column;
 }
 

@@ -53,7 +53,7 @@ void Input::Dispatch() {
     DropStaleTargets();
     for (const auto& handle : std::exchange(queue, {})) {
         // A handler may have sent the game to the background.
-        if (!runtime.HasFocus()) return;
+        if (!runtime.HasFocus() && SingleTouchInputModule::ShouldIgnoreEventsOnNoFocus()) return;
         RunLoggingFailure("input", handle);
         DropStaleTargets();
     }

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__APPLE__)
+#include <TargetConditionals.h>
+#endif
+
 #include "platform/core/log.h"
 #include "platform/runtime.h"
 #include "platform/ui/controls.h"
@@ -45,6 +49,18 @@ Axis MainAxis(Vec2 vector) {
 }
 
 }  // namespace
+
+bool SingleTouchInputModule::ShouldIgnoreEventsOnNoFocus() {
+#if defined(__ANDROID__)
+    return false;
+#elif defined(__APPLE__)
+    return TARGET_OS_OSX != 0;
+#elif defined(_WIN32) || defined(__linux__)
+    return true;
+#else
+    return false;
+#endif
+}
 
 void SingleTouchInputModule::Deactivate() {
     isActive = false;

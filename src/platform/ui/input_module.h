@@ -22,6 +22,10 @@ public:
 
     explicit SingleTouchInputModule(Runtime& runtime) : runtime(runtime) {}
 
+    /// Whether input that comes while the game lacks the focus is dropped: on a computer, whose window can be seen and
+    /// clicked without it. A phone sends nothing to a game in the background, and drops nothing.
+    [[nodiscard]] static bool ShouldIgnoreEventsOnNoFocus();
+
     void Activate() { isActive = true; }
     /// Cancels the touch that it follows, and ignores all others.
     void Deactivate();

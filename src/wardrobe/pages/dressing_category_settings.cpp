@@ -1,8 +1,43 @@
 #include "wardrobe/pages/dressing_category_settings.h"
 
+#include <fmt/format.h>
+
+#include "content/content.h"
+#include "content/loading/yaml_file.h"
 #include "platform/core/log.h"
 
 namespace dogear {
+namespace {
+
+constexpr const char* FileName = "wardrobe/categories.yaml";
+
+DressingCategorySettings::CategoryInfo ReadInfo(const YamlValue& value) {
+    YamlMap info(value);
+    return {.type = info["type"].Enumerator(DressingItemType::Race),
+            .sprite = Sprite{info["sprite"].RequiredText()},
+            .multiSelectName = info["multiSelectName"].RequiredText(),
+            .singleSelectName = info["singleSelectName"].RequiredText()};
+}
+
+}  // namespace
+
+DressingCategorySettings DressingCategorySettings::Read(const std::filesystem::path& assetsFolder) {
+    const ContentFolder folder(assetsFolder);
+    Mistakes mistakes;
+    std::vector<CategoryInfo> infos;
+    Color defaultColor;
+    Color selectedColor;
+    if (const YamlFile file(folder, FileName, {FileName}, mistakes); const auto root = file.Root()) {
+        YamlMap settings(*root);
+        infos = settings["infos"].List(ReadInfo);
+        defaultColor = settings["defaultColor"].GetColor();
+        selectedColor = settings["selectedColor"].GetColor();
+    }
+    if (const auto lines = mistakes.Lines(Severity::Minor); !lines.empty()) {
+        throw ContentError(fmt::to_string(fmt::join(lines, "\n")));
+    }
+    return {infos, defaultColor, selectedColor};
+}
 
 DressingCategorySettings::DressingCategorySettings(const std::vector<CategoryInfo>& infos, Color defaultColor,
                                                    Color selectedColor)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -22,8 +23,8 @@ public:
     /// Of two entries for one category the first counts, and the second is logged.
     DressingCategorySettings(const std::vector<CategoryInfo>& infos, Color defaultColor, Color selectedColor);
 
-    /// The game's own.
-    [[nodiscard]] static DressingCategorySettings Standard();
+    /// The game's own, from its assets. Throws `ContentError` at any mistake in them.
+    [[nodiscard]] static DressingCategorySettings Read(const std::filesystem::path& assetsFolder);
 
     [[nodiscard]] Sprite GetSprite(DressingItemType type) const { return InfoOf(type).sprite; }
     [[nodiscard]] std::string GetMultiSelectName(DressingItemType type) const { return InfoOf(type).multiSelectName; }

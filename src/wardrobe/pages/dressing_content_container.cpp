@@ -8,8 +8,9 @@
 namespace dogear {
 
 DressingContentContainer::DressingContentContainer(Element& parent, Element& walletSlot,
-                                                   UserDataService& userDataService)
-    : Element(parent), content(Build(*this, walletSlot, userDataService)) {
+                                                   UserDataService& userDataService,
+                                                   const DressingCategorySettings& settings)
+    : Element(parent), settings(settings), content(Build(*this, walletSlot, userDataService)) {
     Listen(content.ChooseButton.OnClick, [this] { OnChooseButtonClicked.Raise(); });
     Listen(content.paidApplyButton.OnClick, [this] { OnPaidChooseButtonClicked.Raise(); });
     SetApplyButtonPrice(0);

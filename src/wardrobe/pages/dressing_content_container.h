@@ -22,6 +22,8 @@ public:
     void SetApplyButtonPrice(int price);
     /// The diamonds don't reach the price: the priced button shakes and the balance beside it flashes.
     void RefusePayment();
+    /// As a tap on the plain choose button, for a control or a gesture that stands in for it; nothing calls it yet.
+    void InvokeOnChooseButtonClicked() { OnChooseButtonClicked.Raise(); }
 
     Event<> OnChooseButtonClicked;
     Event<> OnPaidChooseButtonClicked;
@@ -41,13 +43,15 @@ protected:
         WalletView& walletContainer;
     };
 
-    DressingContentContainer(Element& parent, Element& walletSlot, UserDataService& userDataService);
+    /// The settings must outlive it.
+    DressingContentContainer(Element& parent, Element& walletSlot, UserDataService& userDataService,
+                             const DressingCategorySettings& settings);
 
     virtual void SelectCategory(DressingItemType dressingItemType) = 0;
     /// The item has a price, whether or not it is owned.
     [[nodiscard]] bool IsPaidItem() const { return isPaidItem; }
 
-    const DressingCategorySettings settings = DressingCategorySettings::Standard();
+    const DressingCategorySettings& settings;
     Tree content;
 
 private:

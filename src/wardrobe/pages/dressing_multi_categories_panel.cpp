@@ -7,9 +7,9 @@
 namespace dogear {
 
 DressingMultiCategoriesPanel::DressingMultiCategoriesPanel(Element& parent, const DressingCategorySettings& settings)
-    : Element(parent), settings(settings), ui(Build(*this)) {
+    : Element(parent), settings(&settings), ui(Build(*this)) {
+    ShowIcons();
     for (const auto& [type, item] : ui.items) {
-        item->SetSprite(settings.GetSprite(type));
         Listen(item->OnClick, [this, category = type] { OnItemClicked.Raise(category); });
     }
 }
@@ -31,8 +31,24 @@ void DressingMultiCategoriesPanel::SelectCategory(DressingItemType dressingItemT
     selectionAnimation.Kill();
     selectionAnimation = Play(MoveLocalTo(ui.selectionRect, selected.LocalPosition(), ui.animationTime));
     for (const auto& [type, item] : ui.items) {
-        item->SetIconColor(type == dressingItemType ? settings.SelectedColor() : settings.DefaultColor());
+        item->SetIconColor(type == dressingItemType ? settings->SelectedColor() : settings->DefaultColor());
     }
+}
+
+void DressingMultiCategoriesPanel::SetCategorySettings(const DressingCategorySettings& value) {
+    settings = &value;
+    ShowIcons();
+}
+
+void DressingMultiCategoriesPanel::SelectionToFirstItem() {
+    const Element& race = *ui.items.at(DressingItemType::Race);
+    const Element& first = race.IsActive() ? race : *ui.items.at(DressingItemType::HairStyle);
+    selectionAnimation.Kill();
+    ui.selectionRect.SetLocalPosition(first.LocalPosition());
+}
+
+void DressingMultiCategoriesPanel::ShowIcons() {
+    for (const auto& [type, item] : ui.items) item->SetSprite(settings->GetSprite(type));
 }
 
 }  // namespace dogear

@@ -38,6 +38,10 @@ public:
     void Setup(const std::vector<DressingItemType>& types);
     /// A category without a tab changes nothing.
     void SelectCategory(DressingItemType dressingItemType);
+    /// Icons and tints from now on come from these, which must outlive it: for a page that offers other categories.
+    void SetCategorySettings(const DressingCategorySettings& value);
+    /// Puts the marker at once on the face's tab if it is shown, else on the hairstyle's: where a new look begins.
+    void SelectionToFirstItem();
 
     Event<DressingItemType> OnItemClicked;
 
@@ -50,7 +54,9 @@ private:
     };
     static Tree Build(Element& root);
 
-    const DressingCategorySettings& settings;
+    void ShowIcons();
+
+    const DressingCategorySettings* settings;
     Tree ui;
     TweenHandle selectionAnimation;
 };

@@ -8,8 +8,9 @@
 namespace dogear {
 
 DressingMultiContentContainer::DressingMultiContentContainer(Element& parent, Element& walletSlot,
-                                                             UserDataService& userDataService)
-    : DressingContentContainer(parent, walletSlot, userDataService), ui(Build(*this, content, settings)) {
+                                                             UserDataService& userDataService,
+                                                             const DressingCategorySettings& settings)
+    : DressingContentContainer(parent, walletSlot, userDataService, settings), ui(Build(*this, content, settings)) {
     Listen(ui.dressingMultiCategoriesPanel.OnItemClicked,
            [this](DressingItemType type) { OnCategoryButtonClicked.Raise(type); });
     Listen(ui.cancelButton.OnClick, [this] { OnCancelButtonClicked.Raise(); });

@@ -10,7 +10,8 @@ namespace dogear {
 /// The page of a whole look, with a category bar, and a second page that asks to confirm the look.
 class DressingMultiContentContainer final : public DressingContentContainer {
 public:
-    DressingMultiContentContainer(Element& parent, Element& walletSlot, UserDataService& userDataService);
+    DressingMultiContentContainer(Element& parent, Element& walletSlot, UserDataService& userDataService,
+                                  const DressingCategorySettings& settings);
 
     [[nodiscard]] static float Height();
 

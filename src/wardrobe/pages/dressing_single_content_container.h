@@ -8,8 +8,9 @@ namespace dogear {
 /// The page of an outfit choice: one category, under its icon.
 class DressingSingleContentContainer final : public DressingContentContainer {
 public:
-    DressingSingleContentContainer(Element& parent, Element& walletSlot, UserDataService& userDataService)
-        : DressingContentContainer(parent, walletSlot, userDataService), ui(Build(content)) {}
+    DressingSingleContentContainer(Element& parent, Element& walletSlot, UserDataService& userDataService,
+                                   const DressingCategorySettings& settings)
+        : DressingContentContainer(parent, walletSlot, userDataService, settings), ui(Build(content)) {}
 
     [[nodiscard]] static float Height();
 

@@ -16,6 +16,10 @@ void ItemsDotsPanel::ClearDots() {
     dots.clear();
 }
 
+void ItemsDotsPanel::DoForItem(const std::function<void(ItemDot&, size_t)>& action) const {
+    for (size_t i = 0; i < dots.size(); ++i) action(*dots[i], i);
+}
+
 void ItemsDotsPanel::SetSelected(size_t index) {
     for (size_t i = 0; i < dots.size(); ++i) dots[i]->SetSelected(i == index);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 #include "platform/ui/panel.h"
@@ -25,6 +26,8 @@ public:
     void ClearDots();
     /// An index outside the list leaves all unselected.
     void SetSelected(size_t index);
+    /// Each dot with its index, in order, for a look that dresses them one by one.
+    void DoForItem(const std::function<void(ItemDot&, size_t)>& action) const;
 
 private:
     static void Build(Element& root);

@@ -35,15 +35,6 @@ Label& AddItemName(Element& row, Color color) {
 
 }  // namespace
 
-DressingCategorySettings DressingCategorySettings::Standard() {
-    return {{{DressingItemType::Race, Icons::Face, "Face", "Choose a face"},
-             {DressingItemType::HairStyle, Icons::HairStyle, "Hairstyle", "Choose a hairstyle"},
-             {DressingItemType::HairColor, Icons::HairColor, "Hair colour", "Choose a hair colour"},
-             {DressingItemType::Clothes, Icons::Clothes, "Outfit", "Choose an outfit"}},
-            Quiet,
-            Ink};
-}
-
 void ItemDot::SetSelected(bool isSelected) {
     constexpr float Diameter = 14;
     SetStyle({.color = isSelected ? Paper : Quiet.WithAlpha(0.45f), .radius = PillRadius});

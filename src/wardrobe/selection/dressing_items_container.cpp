@@ -52,6 +52,11 @@ IPlayerItemData* DressingItemsContainer::GetSelectedItem(DressingItemType type) 
     return shelf ? shelf->items[shelf->cursor] : nullptr;
 }
 
+IPlayerItemData* DressingItemsContainer::GetFirstItem(DressingItemType type) const {
+    const Shelf* shelf = Find(type);
+    return shelf ? shelf->items.front() : nullptr;
+}
+
 void DressingItemsContainer::SelectNextItem() {
     if (Shelf* shelf = Find(currentItemType)) shelf->cursor = (shelf->cursor + 1) % shelf->items.size();
 }

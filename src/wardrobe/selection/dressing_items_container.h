@@ -39,6 +39,8 @@ public:
     [[nodiscard]] IPlayerItemData* GetCurrentItem() const { return GetSelectedItem(currentItemType); }
     /// Null if the category is absent.
     [[nodiscard]] IPlayerItemData* GetSelectedItem(DressingItemType type) const;
+    /// Null if the category is absent. Where a category starts, whatever is being tried on.
+    [[nodiscard]] IPlayerItemData* GetFirstItem(DressingItemType type) const;
 
     // Both wrap round.
     void SelectNextItem();

@@ -10,9 +10,10 @@ namespace dogear {
 template <class Page>
 class DressingViewWith : public BaseDressingView {
 public:
-    DressingViewWith(Element& parent, UserDataService& userDataService)
+    /// The settings must outlive it.
+    DressingViewWith(Element& parent, UserDataService& userDataService, const DressingCategorySettings& settings)
         : BaseDressingView(parent, Page::Height()),
-          container(PageSlot().template Add<Page>(WalletSlot(), userDataService)) {}
+          container(PageSlot().template Add<Page>(WalletSlot(), userDataService, settings)) {}
 
     [[nodiscard]] Page& Container() const { return container; }
 

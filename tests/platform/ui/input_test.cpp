@@ -84,6 +84,18 @@ TEST_F(Touches, AFingerWhoseReleaseIsLostWithTheFocusIsFreed) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(Touches, OnAComputerATapAfterOneThatSendsTheGameToTheBackgroundIsDropped) {
+    ASSERT_TRUE(SingleTouchInputModule::ShouldIgnoreEventsOnNoFocus());
+    button.Listen(button.OnClick, [this] { screen.runtime.SetFocus(false); });
+    for (int tap = 0; tap < 2; ++tap) {
+        screen.Push(Began, inside);
+        screen.Push(Ended, inside);
+    }
+    screen.Frame();
+    screen.runtime.SetFocus(true);
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(Touches, ASecondFingerIsCountedButDoesNothingEvenAfterTheFirstLifts) {
     std::vector<int> counts;
     page.Listen(screen.runtime.GetInput().OnFingerDown, [&](int count) { counts.push_back(count); });
