@@ -9,9 +9,8 @@
 #include <limits>
 #include <sstream>
 
-#include "platform/text/utf8.h"
-
 #include "platform/device/picture_header.h"
+#include "platform/text/utf8.h"
 
 namespace dogear {
 namespace {
