@@ -33,12 +33,11 @@ void WalletView::FlashDiamonds() {
 }
 
 void WalletView::OnEnable() {
-    const auto& wallet = userDataService.GetUserData().GetWalledData();
+    auto& wallet = userDataService.GetUserData().GetWalledData();
     Show(ui.keys, wallet.GetKeys());
     Show(ui.diamonds, wallet.GetDiamonds());
-    auto& events = userDataService.GetUserData().GetWalledData();
-    subscriptions += events.OnKeysChanged.Subscribe([this](int keys) { CountTo(ui.keys, keys); });
-    subscriptions += events.OnDiamondsChanged.Subscribe([this](int diamonds) { CountTo(ui.diamonds, diamonds); });
+    subscriptions += wallet.OnKeysChanged.Subscribe([this](int keys) { CountTo(ui.keys, keys); });
+    subscriptions += wallet.OnDiamondsChanged.Subscribe([this](int diamonds) { CountTo(ui.diamonds, diamonds); });
 }
 
 void WalletView::Show(Balance& balance, int value) {
