@@ -1,7 +1,7 @@
 #include "game_ui/game_screen.h"
 
-#include "game_ui/stage/view_start_position_changer.h"
 #include "platform/ui/canvas.h"
+#include "widgets/wallet_view.h"
 
 namespace dogear {
 
@@ -14,9 +14,7 @@ GameScreen::Layers::Layers(Canvas& canvas)
       popups(storyLayer.Add()),
       topBar(storyLayer.Add()),
       fader(canvas.Add()),
-      dressing(canvas.Add()) {
-    ViewStartPositionChanger::Apply({&story, &popups, &dressing});
-}
+      dressing(canvas.Add()) {}
 
 GameScreen::GameScreen(Canvas& canvas, UserDataService& userDataService, StoriesContainer& storiesContainer)
     : layers(canvas),
@@ -26,7 +24,7 @@ GameScreen::GameScreen(Canvas& canvas, UserDataService& userDataService, Stories
       gameView(layers.topBar.Add<GameTopTopPanel>(), layers.continueArea.Add<TapToContinueButton>(layers.hint)),
       views({.companionDialogChooser = companionDialogChooser,
              .gameView = gameView,
-             .playerDialogView = layers.story.Add<PlayerDialogView>(userDataService),
+             .playerDialogView = layers.story.Add<PlayerDialogView>(),
              .contextView = layers.story.Add<ContextView>(Voice::Narrator),
              .storyLayer = layers.storyLayer,
              .screenFader = layers.fader.Add<ScreenFader>(),
@@ -35,6 +33,9 @@ GameScreen::GameScreen(Canvas& canvas, UserDataService& userDataService, Stories
              .warningAdultContentView = layers.popups.Add<WarningAdultContentView>(),
              .rewardView = layers.popups.Add<RewardView>(),
              .presentationView = layers.popups.Add<PresentationView>(),
-             .rateUsView = layers.popups.Add<RateUsView>()}) {}
+             .rateUsView = layers.popups.Add<RateUsView>()}) {
+    InteractiveView& answers = views.GetPlayerDialogView().GetInteractiveView();
+    answers.SetWallet(answers.WalletSlot().Add<WalletView>(userDataService, WalletView::Balances::Diamonds));
+}
 
 }  // namespace dogear

@@ -33,8 +33,9 @@ TEST(Mediation, WaitsLongerAfterEachFailedLoadAndAfreshAfterASuccess) {
     EXPECT_THAT(waits, ElementsAre(2));
 }
 
-TEST(Attribution, StartsOnlyOnMobilePlatforms) {
+TEST(Attribution, StartsOnlyOnMobilePlatformsAndWouldDebugElsewhere) {
     for (const auto platform : {PlatformIdentity::Android, PlatformIdentity::IPhone, PlatformIdentity::Desktop}) {
+        SCOPED_TRACE(static_cast<int>(platform));
         Phone phone{.platform = platform};
         PhoneRun run(phone);
         const SdkSettings settings;
@@ -42,6 +43,10 @@ TEST(Attribution, StartsOnlyOnMobilePlatforms) {
         IntegrationContainer({attribution.get()}).StartIntegration();
         EXPECT_EQ(run.standIns.attribution.IsStarted(), platform != PlatformIdentity::Desktop);
         EXPECT_FALSE(run.standIns.attribution.IsDebug());
+
+        // Only the mock is made off a phone, so the SDK's own service shows its debug rule when built by hand.
+        AttributionService(run.device.attribution, platform, settings).StartService();
+        EXPECT_EQ(run.standIns.attribution.IsDebug(), platform == PlatformIdentity::Desktop);
     }
 }
 

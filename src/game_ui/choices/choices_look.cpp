@@ -4,7 +4,6 @@
 #include "game_ui/text/reading_look.h"
 #include "widgets/icons.h"
 #include "widgets/styled.h"
-#include "widgets/wallet_view.h"
 
 namespace dogear {
 
@@ -35,7 +34,7 @@ Styled::TextButton AddRow(Element& cell, std::string name, const PanelStyle& fac
 }
 
 /// It lies in the bubble above the list, where a choice's three dots leave room for it.
-std::pair<Element&, WalletView&> AddBalance(Element& root, UserDataService& userDataService) {
+Element& AddBalance(Element& root) {
     auto& balance = root.Add();
     balance.Place({.anchorMin = Anchor::TopRight,
                    .anchorMax = Anchor::TopRight,
@@ -45,7 +44,7 @@ std::pair<Element&, WalletView&> AddBalance(Element& root, UserDataService& user
     balance.SetContentFit({.width = true, .height = true});
     // Without the words it would read as one more price.
     balance.Add<Label>("You have", Colored(Sized(ControlText, 34), QuietOnPaper));
-    return {balance, balance.Add<WalletView>(userDataService, WalletView::Balances::Diamonds)};
+    return balance;
 }
 
 }  // namespace
@@ -71,16 +70,14 @@ ViewMotion InteractiveView::Motion() {
             .moveOutDuration = Timing::MessageGrow};
 }
 
-InteractiveView::Tree InteractiveView::Build(Element& root, UserDataService& userDataService) {
+InteractiveView::Tree InteractiveView::Build(Element& root) {
     auto& cellContainer = root.AddAt(Placement::At(Anchor::Top, {CardWidth, 0}));
     cellContainer.SetLayout(StackLayout::Column(Step, {.top = 3 * Step}));
     cellContainer.SetContentFit({.height = true});
 
     std::vector<InteractiveViewCell*> cells(NumberOfRows);
     for (auto& cell : cells) cell = &cellContainer.Add<InteractiveViewCell>();
-    const auto [balance, diamonds] = AddBalance(root, userDataService);
-    return {
-        .cells = std::move(cells), .cellContainer = cellContainer, .diamondsContainer = balance, .diamonds = diamonds};
+    return {.cells = std::move(cells), .cellContainer = cellContainer, .diamondsContainer = AddBalance(root)};
 }
 
 }  // namespace dogear

@@ -8,8 +8,7 @@
 
 namespace dogear {
 
-InteractiveView::InteractiveView(Element& parent, UserDataService& userDataService)
-    : BaseGameView(parent, Motion()), ui(Build(*this, userDataService)) {
+InteractiveView::InteractiveView(Element& parent) : BaseGameView(parent, Motion()), ui(Build(*this)) {
     for (InteractiveViewCell* cell : ui.cells) {
         cell->SetButtonCallback([this](const InteractiveData& data) { OnButtonClicked(data); });
     }
@@ -58,7 +57,7 @@ void InteractiveView::RefusePick(const InteractiveData& interactiveData) {
     for (InteractiveViewCell* cell : ui.cells) {
         if (cell->Holds(interactiveData)) cell->Refuse();
     }
-    ui.diamonds.FlashDiamonds();
+    if (diamonds != nullptr) diamonds->FlashDiamonds();
 }
 
 void InteractiveView::OnButtonClicked(const InteractiveData& interactiveData) const {

@@ -8,7 +8,6 @@
 
 namespace dogear {
 
-class UserDataService;
 class WalletView;
 
 /// The answers of a choice, under the diamond balance if one of them has a price. It reports a pick and pays nothing.
@@ -16,7 +15,12 @@ class InteractiveView final : public BaseGameView, public IInteractiveView {
 public:
     using ClickCallback = std::function<void(const InteractiveData&)>;
 
-    InteractiveView(Element& parent, UserDataService& userDataService);
+    explicit InteractiveView(Element& parent);
+
+    /// Where the diamond balance goes, after the words that introduce it. The screen puts it there, as the one that
+    /// holds the player's wallet, and gives it back to `SetWallet`.
+    [[nodiscard]] Element& WalletSlot() const { return ui.diamondsContainer; }
+    void SetWallet(WalletView& wallet) { diamonds = &wallet; }
 
     /// Answers beyond the number of rows are not shown. No answers at all is logged, and leaves the rows as they are.
     void Setup(const std::vector<InteractiveData>& interactiveChoices) override;
@@ -36,15 +40,15 @@ private:
         std::vector<InteractiveViewCell*> cells;
         Element& cellContainer;
         Element& diamondsContainer;
-        WalletView& diamonds;
     };
     static ViewMotion Motion();
-    static Tree Build(Element& root, UserDataService& userDataService);
+    static Tree Build(Element& root);
 
     void OnButtonClicked(const InteractiveData& interactiveData) const;
     void SetActiveButtons(bool isActive);
 
     Tree ui;
+    WalletView* diamonds = nullptr;
     ClickCallback onClick;
 };
 

@@ -148,12 +148,11 @@ DialogView::Tree DialogView::Build(Element& root, Voice voice) {
             .characterBubbleEmotionSettings = EmotionBadges()};
 }
 
-PlayerDialogView::Tree PlayerDialogView::Build(Element& portraitFrame, Element& column,
-                                               UserDataService& userDataService) {
+PlayerDialogView::Tree PlayerDialogView::Build(Element& portraitFrame, Element& column) {
     auto& choicesRoom = column.AddAt(Placement::Top(0));
     return {.playerCharacter = portraitFrame.Add<PlayerCharacter>(),
             .choicesRoom = choicesRoom,
-            .interactiveView = choicesRoom.Add<InteractiveView>(userDataService),
+            .interactiveView = choicesRoom.Add<InteractiveView>(),
             .makeRoomTime = NormalTime};
 }
 

@@ -8,8 +8,8 @@
 
 namespace dogear {
 
-PlayerDialogView::PlayerDialogView(Element& parent, UserDataService& userDataService)
-    : DialogView(parent, Voice::Player), ui(Build(PortraitFrame(), GetContextView().Column(), userDataService)) {
+PlayerDialogView::PlayerDialogView(Element& parent)
+    : DialogView(parent, Voice::Player), ui(Build(PortraitFrame(), GetContextView().Column())) {
     Listen(ui.interactiveView.OnRoomNeeded, [this](float height) { MakeRoomForChoices(height); });
 }
 

@@ -11,7 +11,7 @@ class PlayerData;
 /// The player character on the left, with the choice list under her bubble.
 class PlayerDialogView final : public DialogView, public IPlayerDialogView {
 public:
-    PlayerDialogView(Element& parent, UserDataService& userDataService);
+    explicit PlayerDialogView(Element& parent);
 
     /// Also dresses her as `characterData` is dressed, which must be a `PlayerData`.
     void Setup(CharacterData& characterData, const std::string& message, bool needChangeEmotion,
@@ -29,7 +29,7 @@ private:
         InteractiveView& interactiveView;
         float makeRoomTime;
     };
-    static Tree Build(Element& portraitFrame, Element& column, UserDataService& userDataService);
+    static Tree Build(Element& portraitFrame, Element& column);
 
     void MakeRoomForChoices(float height);
 

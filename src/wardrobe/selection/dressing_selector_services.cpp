@@ -26,7 +26,9 @@ void BaseDressingSelectorService::ShowCategory() {
 void BaseDressingSelectorService::ShowItem() {
     DressingItemsContainer& selection = services.dressingItemsContainer;
     const IPlayerItemData* item = selection.GetCurrentItem();
-    if (const auto* color = dynamic_cast<const HairColorData*>(item)) selection.SetHairsColor(color->GetColor());
+    if (item != nullptr && selection.CurrentItemType() == DressingItemType::HairColor) {
+        selection.SetHairsColor(static_cast<const HairColorData*>(item)->GetColor());
+    }
 
     page.SetData(item, selection.CurrentItemIndex());
     page.SetApplyButtonPrice(services.dressingPriceItemCalculator.GetTotalChosePrice());
@@ -106,7 +108,9 @@ void FullDressingPartSelectorService::Setup(DressingType type) {
 
 void FullDressingPartSelectorService::SelectCategory(DressingItemType type) {
     DressingItemsContainer& selection = services.dressingItemsContainer;
-    if (auto* style = dynamic_cast<HairData*>(selection.GetCurrentItem())) selection.SelectHairStyle(*style);
+    if (selection.CurrentItemType() == DressingItemType::HairStyle) {
+        if (HairData* style = selection.GetSelectedHairStyle()) selection.SelectHairStyle(*style);
+    }
     selection.SelectItemType(type);
     ShowCategory();
 }

@@ -37,7 +37,7 @@ void BaseDressingView::SetActiveChangeButtons(bool isActive) {
 void BaseDressingView::SetActiveSelectionButtons(bool isActive) {
     SetUiShown(true);
 
-    Element& buttons = ui.hideButtonPanelGroup;
+    Element& buttons = ui.selectionButtons;
     buttons.SetBlocksHits(false);
     buttonsFade.Kill();
     buttonsFade = Play(FadeTo(buttons, isActive ? 1 : 0, ui.fadeTime).OnComplete([&buttons, isActive] {

@@ -57,7 +57,7 @@ private:
         SwipeArea& swipeArea;
         Element& arrows;  ///< They go with the sheet.
         Button& hideUiButton;
-        Element& hideButtonPanelGroup;  ///< Around the arrows too: a look that awaits confirmation can't change.
+        Element& selectionButtons;  ///< The arrows and the hide button: a look that awaits confirmation can't change.
         float fadeTime;
         Animatable& selectionContainerAnimatable;
         Element& pageSlot;

@@ -87,7 +87,7 @@ BaseDressingView::Tree BaseDressingView::Build(Element& root, float pageHeight) 
         .swipeArea = swipeArea,
         .arrows = arrows,
         .hideUiButton = Styled::AddIconButton(buttons, "hideUiButton", Icons::Eye, Anchor::TopRight, {-Edge, 0}).button,
-        .hideButtonPanelGroup = buttons,
+        .selectionButtons = buttons,
         .fadeTime = NormalTime,
         .selectionContainerAnimatable = sheet,
         .pageSlot = sheet.AddAt(Placement::Fill({.left = Margin, .right = Margin, .bottom = clearance})),

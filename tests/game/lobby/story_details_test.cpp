@@ -1,4 +1,5 @@
 #include "game/lobby/lobby_game.h"
+#include "game/wardrobe/dressing.h"
 
 namespace dogear {
 namespace {
@@ -208,6 +209,27 @@ TEST(Restart, IsNotOfferedByDetailsThatAreFadingAway) {
     game.Tap("restartButton");
     EXPECT_FALSE(game.Shows("Restart"));
     EXPECT_TRUE(game.CanTap("detailsButton"));
+}
+
+TEST(Restart, TakesOffTheOutfitThatTheChapterLent) {
+    Game game{
+        Chapters({{.nodes = {Line("Fog")}},
+                  {.nodes = {Gift, Says("Before"), "{id: lend, type: Dressing, clothesData: [jumper]}", Says("Lent")},
+                   .priceKeys = 1}})};
+    game.Continue();
+    game.Tap("playButtonPrice");
+    EXPECT_EQ(SeenLook(game), "olive raincoat bob-ink");
+    game.Continue();
+    game.Tap("ChooseButton");
+    ASSERT_TRUE(game.Shows("Lent"));
+    ASSERT_EQ(SeenLook(game), "olive jumper bob-ink");
+
+    game.LeaveToLobby();
+    game.Tap("restartButton");
+    game.Tap("Restart chapter 2");
+    game.Tap("playButtonNormal");
+    EXPECT_TRUE(game.Shows("Before"));
+    EXPECT_EQ(SeenLook(game), "olive raincoat bob-ink");
 }
 
 }  // namespace
