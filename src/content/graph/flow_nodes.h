@@ -56,9 +56,16 @@ private:
     std::vector<CharacterData*> characters;
 };
 
-struct RewardNode final : BaseNode {
-    int Diamonds = 0;
-    int Keys = 0;
+class RewardNode final : public BaseNode {
+public:
+    RewardNode(int diamonds, int keys) : diamonds(diamonds), keys(keys) {}
+
+    [[nodiscard]] int Diamonds() const { return diamonds; }
+    [[nodiscard]] int Keys() const { return keys; }
+
+private:
+    int diamonds;
+    int keys;
 };
 
 class RateUsNode final : public BaseNode {};

@@ -42,7 +42,7 @@ NodePacing PacingOf(const BaseNode& node) {
     if (const auto* change = dynamic_cast<const ChangeBackgroundNode*>(&node)) return PacingOfChange(*change);
     // It covers the screen at once, and reveals it under the title card.
     if (dynamic_cast<const PresentationNode*>(&node)) return {Hold::Time, Cover::TakesOff};
-    if (const auto* move = dynamic_cast<const MoveCameraNode*>(&node)) return {TimeUnlessZero(move->Time > 0)};
+    if (const auto* move = dynamic_cast<const MoveCameraNode*>(&node)) return {TimeUnlessZero(move->Time() > 0)};
     if (const auto* delay = dynamic_cast<const DelayNode*>(&node)) return {TimeUnlessZero(delay->Delay() > 0)};
 
     if (dynamic_cast<const NextSceneNode*>(&node) || dynamic_cast<const ShowTopPanelNode*>(&node) ||

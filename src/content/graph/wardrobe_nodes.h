@@ -93,8 +93,14 @@ class ResetForceLookNode final : public BaseNode {};
 
 class ResetTempLookNode final : public BaseNode {};
 
-struct SetActiveWardrobeButtonNode final : BaseNode {
-    bool IsActive = false;
+class SetActiveWardrobeButtonNode final : public BaseNode {
+public:
+    explicit SetActiveWardrobeButtonNode(bool isActive) : isActive(isActive) {}
+
+    [[nodiscard]] bool IsActive() const { return isActive; }
+
+private:
+    bool isActive;
 };
 
 }  // namespace dogear
