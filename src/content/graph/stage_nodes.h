@@ -19,6 +19,8 @@ struct EnumNames<AppearingType> {
 
 class ChangeBackgroundNode final : public BaseNode {
 public:
+    [[nodiscard]] NodePacing Pacing() const override;
+
     struct Fields {
         float cameraStartPosition = 0.5f;
         AppearingType appearingType = AppearingType::FadeOutThenIn;
@@ -42,6 +44,8 @@ private:
 
 class MoveCameraNode final : public BaseNode {
 public:
+    [[nodiscard]] NodePacing Pacing() const override { return {TimeUnlessZero(fields.time > 0)}; }
+
     struct Fields {
         /// `startPosition` counts only when this is false.
         bool fromCurrentPosition = true;
@@ -64,6 +68,9 @@ private:
 /// The chapter's title card.
 class PresentationNode final : public BaseNode {
 public:
+    /// It covers the screen at once, and reveals it under the title card.
+    [[nodiscard]] NodePacing Pacing() const override { return {Hold::Time, Cover::TakesOff}; }
+
     struct Fields {
         float fadeInTime = 1;
         float hideDelay = 3;

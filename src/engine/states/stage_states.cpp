@@ -61,7 +61,7 @@ Task ChangeBackgroundState::OnEnter(CancellationToken ct) {
     }
     SetStage();
     // A cover left on stays until a later state reveals the screen.
-    if (PacingOf(node).cover == Cover::TakesOff) co_await fader.FadeOut(node.FadeInTime(), ct);
+    if (node.Pacing().cover == Cover::TakesOff) co_await fader.FadeOut(node.FadeInTime(), ct);
     OnReadyExitInvoke();
 }
 
