@@ -237,12 +237,7 @@ NodeDraft WithoutFields(YamlMap&, const NodeNames&) {
     return Make();
 }
 
-struct NodeType {
-    std::string_view name;
-    NodeDraft (*read)(YamlMap&, const NodeNames&);
-};
-
-constexpr NodeType NodeTypes[] = {
+constexpr NodeType Types[] = {
     {"Initial", WithoutFields<Make<InitialNode>>},
     {"Context", ReadContext},
     {"Dialog", ReadDialog},
@@ -271,16 +266,20 @@ constexpr NodeType NodeTypes[] = {
 
 const NodeType* ReadType(const YamlValue& value) {
     const std::string name = value.RequiredText();
-    const NodeType* type = FindFirst(NodeTypes, name, &NodeType::name);
+    const NodeType* type = FindFirst(Types, name, &NodeType::name);
     if (!type && !name.empty()) {
         std::vector<std::string_view> names;
-        for (const NodeType& known : NodeTypes) names.push_back(known.name);
+        for (const NodeType& known : Types) names.push_back(known.name);
         value.FailNotOneOf(names);
     }
     return type;
 }
 
 }  // namespace
+
+std::span<const NodeType> NodeTypes() {
+    return Types;
+}
 
 NodeDraft ReadNode(YamlMap& fields, const NodeNames& names) {
     const NodeType* type = ReadType(fields["type"]);
