@@ -1,5 +1,7 @@
 #include "engine/state_factory.h"
 
+#include <typeinfo>
+
 #include "engine/states/context_state.h"
 #include "engine/states/dialog_states.h"
 #include "engine/states/dressing_states.h"
@@ -12,16 +14,17 @@
 namespace dogear {
 namespace {
 
-/// Is offered states one after another, and makes the first that plays its node.
-class FirstMatch {
+/// Is offered states one after another, and makes the one that plays exactly its node's type, so that the order of
+/// the offers doesn't matter, also where one type of node derives from another.
+class ExactMatch {
 public:
-    FirstMatch(const StateContext& context, BaseNode& node) : context(context), node(node) {}
+    ExactMatch(const StateContext& context, BaseNode& node) : context(context), node(node) {}
 
     template <class TState>
     void Offer(auto&... services) {
-        if (state) return;
-        if (auto* played = dynamic_cast<typename TState::Node*>(&node)) {
-            state = std::make_shared<TState>(context, *played, services...);
+        using Node = typename TState::Node;
+        if (!state && typeid(node) == typeid(Node)) {
+            state = std::make_shared<TState>(context, static_cast<Node&>(node), services...);
         }
     }
 
@@ -36,11 +39,10 @@ private:
 
 std::shared_ptr<BaseState> StateFactory::Create(BaseNode& baseNode) const {
     const Services& s = services;
-    FirstMatch match(context, baseNode);
+    ExactMatch match(context, baseNode);
 
     match.Offer<ContextState>(s.exitService);
     match.Offer<ChangeBackgroundState>(s.background, s.cameraMover);
-    // A choice is a player's line, and that is a line, so the order of these three matters.
     match.Offer<InteractiveState>(s.cameraMover, s.playerDataService, s.gameShopService, s.exitService);
     match.Offer<PlayerDialogState>(s.cameraMover, s.playerDataService, s.exitService);
     match.Offer<DialogState>(s.cameraMover, s.exitService);

@@ -110,22 +110,22 @@ TEST_F(LoadedContent, NodesHaveTheirFieldsOrTheirDefaults) {
     };
     const auto move = [this](const char* id) {
         const auto& node = Get<MoveCameraNode>(id);
-        return std::tuple(node.FromCurrentPosition, node.StartPosition, node.EndPosition, node.Time);
+        return std::tuple(node.FromCurrentPosition(), node.StartPosition(), node.EndPosition(), node.Time());
     };
     EXPECT_EQ(change("plain change"), std::tuple(0.5f, AppearingType::FadeOutThenIn, 1.f, 1.f));
     EXPECT_EQ(change("change"), std::tuple(0.25f, AppearingType::FadeOut, 2.f, 3.f));
     EXPECT_EQ(move("plain move"), std::tuple(true, 0.5f, 0.5f, 3.6f));
     EXPECT_EQ(move("move"), std::tuple(false, 0.f, 1.f, 2.f));
-    EXPECT_EQ(Get<PresentationNode>("title").FadeInTime, 1);
-    EXPECT_EQ(Get<PresentationNode>("title").HideDelay, 2);
+    EXPECT_EQ(Get<PresentationNode>("title").FadeInTime(), 1);
+    EXPECT_EQ(Get<PresentationNode>("title").HideDelay(), 2);
     EXPECT_EQ(Get<EnterNameNode>("name").DefaultName(), "Ada");
     EXPECT_TRUE(Get<ShowTopPanelNode>("panel").IsShow());
     EXPECT_EQ(Get<ResetEmotionNode>("calm").Characters().at(1), &Story().GetPlayerData());
     EXPECT_EQ(Get<CharacterCreationNode>("create").Races().at(0)->GetId(), "White");
     EXPECT_EQ(Get<AddToInventoryNode>("gift").GetClothesData().at(1), &Get<SetForceLookNode>("force").GetClothesData());
-    EXPECT_TRUE(Get<SetActiveWardrobeButtonNode>("button").IsActive);
-    EXPECT_EQ(Get<RewardNode>("reward").Diamonds, 5);
-    EXPECT_EQ(Get<RewardNode>("reward").Keys, 1);
+    EXPECT_TRUE(Get<SetActiveWardrobeButtonNode>("button").IsActive());
+    EXPECT_EQ(Get<RewardNode>("reward").Diamonds(), 5);
+    EXPECT_EQ(Get<RewardNode>("reward").Keys(), 1);
     EXPECT_EQ(Get<ResetForceLookNode>("unforce").GetNextNode(), &Get<ResetTempLookNode>("undress"));
     EXPECT_EQ(Get<RateUsNode>("rate").GetNextNode(), &Get<WarningAdultContentNode>("warn"));
     EXPECT_EQ(After("warn"), "the end");

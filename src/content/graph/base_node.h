@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "content/graph/node_pacing.h"
+
 namespace dogear {
 
 /// One step of a scene, joined to the next ones through named ports.
@@ -26,6 +28,10 @@ public:
     /// Where play may go from here, whatever the reader chooses; a null among them ends the chapter.
     [[nodiscard]] virtual std::vector<const BaseNode*> PossibleNextNodes() const { return {GetNextNode()}; }
 
+    /// How its state plays it. A bare node, which stands in after a mistake, holds and changes nothing, so that it
+    /// adds no mistakes of its own.
+    [[nodiscard]] virtual NodePacing Pacing() const { return {Hold::Time}; }
+
     /// Of several connections on one port the first counts.
     void Connect(std::string_view port, BaseNode& node) { connections.push_back({std::string(port), &node}); }
 
@@ -44,6 +50,9 @@ private:
 };
 
 /// Marks where a scene begins. It is never played: the node after it is the scene's root.
-class InitialNode final : public BaseNode {};
+class InitialNode final : public BaseNode {
+public:
+    [[nodiscard]] NodePacing Pacing() const override { return {Hold::Nothing}; }
+};
 
 }  // namespace dogear

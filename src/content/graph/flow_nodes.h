@@ -11,6 +11,8 @@ class SceneGraph;
 
 class DelayNode final : public BaseNode {
 public:
+    [[nodiscard]] NodePacing Pacing() const override { return {TimeUnlessZero(delay > 0)}; }
+
     explicit DelayNode(float delay) : delay(delay) {}
 
     /// In seconds.
@@ -23,6 +25,8 @@ private:
 /// Jumps to another scene of the chapter.
 class NextSceneNode final : public BaseNode {
 public:
+    [[nodiscard]] NodePacing Pacing() const override { return {Hold::Nothing}; }
+
     explicit NextSceneNode(SceneGraph& nextSceneGraph) : nextSceneGraph(nextSceneGraph) {}
 
     [[nodiscard]] SceneGraph& NextSceneGraph() const { return nextSceneGraph; }
@@ -37,6 +41,8 @@ private:
 
 class ShowTopPanelNode final : public BaseNode {
 public:
+    [[nodiscard]] NodePacing Pacing() const override { return {Hold::Nothing}; }
+
     explicit ShowTopPanelNode(bool isShow) : isShow(isShow) {}
 
     [[nodiscard]] bool IsShow() const { return isShow; }
@@ -47,6 +53,8 @@ private:
 
 class ResetEmotionNode final : public BaseNode {
 public:
+    [[nodiscard]] NodePacing Pacing() const override { return {Hold::Nothing}; }
+
     explicit ResetEmotionNode(std::vector<CharacterData*> characters) : characters(std::move(characters)) {}
 
     /// None of them is null.
@@ -56,13 +64,28 @@ private:
     std::vector<CharacterData*> characters;
 };
 
-struct RewardNode final : BaseNode {
-    int Diamonds = 0;
-    int Keys = 0;
+class RewardNode final : public BaseNode {
+public:
+    [[nodiscard]] NodePacing Pacing() const override { return {Hold::Control}; }
+
+    RewardNode(int diamonds, int keys) : diamonds(diamonds), keys(keys) {}
+
+    [[nodiscard]] int Diamonds() const { return diamonds; }
+    [[nodiscard]] int Keys() const { return keys; }
+
+private:
+    int diamonds;
+    int keys;
 };
 
-class RateUsNode final : public BaseNode {};
+class RateUsNode final : public BaseNode {
+public:
+    [[nodiscard]] NodePacing Pacing() const override { return {Hold::ControlWhenDue}; }
+};
 
-class WarningAdultContentNode final : public BaseNode {};
+class WarningAdultContentNode final : public BaseNode {
+public:
+    [[nodiscard]] NodePacing Pacing() const override { return {Hold::Control}; }
+};
 
 }  // namespace dogear

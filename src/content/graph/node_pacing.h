@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "content/graph/base_node.h"
-
 namespace dogear {
+
+class BaseNode;
 
 /// What holds play on a node until it passes.
 enum class Hold {
@@ -39,8 +39,10 @@ struct NodePacing {
     }
 };
 
-/// A bare node, which stands in after a mistake, holds and changes nothing, so that it adds no mistakes of its own.
-[[nodiscard]] NodePacing PacingOf(const BaseNode& node);
+/// A fade, a pan or a pause of no length passes in the frame in which it begins.
+[[nodiscard]] constexpr Hold TimeUnlessZero(bool takesTime) {
+    return takesTime ? Hold::Time : Hold::Nothing;
+}
 
 /// Where play may go from the node, whatever the reader does; a null among them ends the chapter.
 [[nodiscard]] std::vector<const BaseNode*> NextNodesOf(const BaseNode& node);

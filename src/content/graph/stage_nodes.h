@@ -19,6 +19,8 @@ struct EnumNames<AppearingType> {
 
 class ChangeBackgroundNode final : public BaseNode {
 public:
+    [[nodiscard]] NodePacing Pacing() const override;
+
     struct Fields {
         float cameraStartPosition = 0.5f;
         AppearingType appearingType = AppearingType::FadeOutThenIn;
@@ -40,18 +42,47 @@ private:
     Fields fields;
 };
 
-struct MoveCameraNode final : BaseNode {
-    /// `StartPosition` counts only when this is false.
-    bool FromCurrentPosition = true;
-    float StartPosition = 0.5f;
-    float EndPosition = 0.5f;
-    float Time = 3.6f;
+class MoveCameraNode final : public BaseNode {
+public:
+    [[nodiscard]] NodePacing Pacing() const override { return {TimeUnlessZero(fields.time > 0)}; }
+
+    struct Fields {
+        /// `startPosition` counts only when this is false.
+        bool fromCurrentPosition = true;
+        float startPosition = 0.5f;
+        float endPosition = 0.5f;
+        float time = 3.6f;
+    };
+
+    explicit MoveCameraNode(Fields fields) : fields(fields) {}
+
+    [[nodiscard]] bool FromCurrentPosition() const { return fields.fromCurrentPosition; }
+    [[nodiscard]] float StartPosition() const { return fields.startPosition; }
+    [[nodiscard]] float EndPosition() const { return fields.endPosition; }
+    [[nodiscard]] float Time() const { return fields.time; }
+
+private:
+    Fields fields;
 };
 
 /// The chapter's title card.
-struct PresentationNode final : BaseNode {
-    float FadeInTime = 1;
-    float HideDelay = 3;
+class PresentationNode final : public BaseNode {
+public:
+    /// It covers the screen at once, and reveals it under the title card.
+    [[nodiscard]] NodePacing Pacing() const override { return {Hold::Time, Cover::TakesOff}; }
+
+    struct Fields {
+        float fadeInTime = 1;
+        float hideDelay = 3;
+    };
+
+    explicit PresentationNode(Fields fields) : fields(fields) {}
+
+    [[nodiscard]] float FadeInTime() const { return fields.fadeInTime; }
+    [[nodiscard]] float HideDelay() const { return fields.hideDelay; }
+
+private:
+    Fields fields;
 };
 
 }  // namespace dogear

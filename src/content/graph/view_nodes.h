@@ -24,6 +24,8 @@ protected:
 /// A narration.
 class ContextNode final : public ViewNode {
 public:
+    [[nodiscard]] NodePacing Pacing() const override { return {Hold::Tap}; }
+
     struct Fields {
         /// Null for no header.
         const NarratorData* narratorData = nullptr;
@@ -42,6 +44,8 @@ private:
 /// A character's line.
 class DialogNode : public ViewNode {
 public:
+    [[nodiscard]] NodePacing Pacing() const override { return {Hold::Tap}; }
+
     struct Fields {
         /// Never null.
         CharacterData* characterData = nullptr;
@@ -84,6 +88,9 @@ private:
 /// A choice. The player's bubble reads "..." while the answers are offered.
 class InteractiveNode final : public PlayerDialogNode {
 public:
+    /// Its answers hold play, not a tap.
+    [[nodiscard]] NodePacing Pacing() const override { return {Hold::Control}; }
+
     InteractiveNode(Fields line, bool isThought, std::vector<InteractiveData> interactiveChoices);
 
     /// The port of the answer at that position.
@@ -109,6 +116,8 @@ private:
 /// Asks for the player character's name.
 class EnterNameNode final : public ViewNode {
 public:
+    [[nodiscard]] NodePacing Pacing() const override { return {Hold::Control}; }
+
     explicit EnterNameNode(std::string defaultName) : defaultName(std::move(defaultName)) {}
 
     [[nodiscard]] const std::string& DefaultName() const { return defaultName; }
@@ -121,6 +130,8 @@ private:
 
 class ShowFullScreenImageNode final : public ViewNode {
 public:
+    [[nodiscard]] NodePacing Pacing() const override { return {Hold::Tap}; }
+
     ShowFullScreenImageNode(Sprite sprite, Color bgColor) : sprite(std::move(sprite)), bgColor(bgColor) {}
 
     void SetupView(Element& view) const override;

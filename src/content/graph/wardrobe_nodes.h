@@ -12,6 +12,8 @@ namespace dogear {
 /// An outfit choice.
 class DressingNode final : public BaseNode {
 public:
+    [[nodiscard]] NodePacing Pacing() const override { return {Hold::Wardrobe}; }
+
     static constexpr std::string_view FreeOutputPort = "freeOutput";
     static constexpr std::string_view PaidOutputPort = "paidOutput";
 
@@ -45,6 +47,8 @@ private:
 
 class CharacterCreationNode final : public BaseNode {
 public:
+    [[nodiscard]] NodePacing Pacing() const override { return {Hold::Wardrobe}; }
+
     struct Fields {
         std::vector<RaceData*> races;
         std::vector<HairData*> hairsData;
@@ -63,6 +67,8 @@ private:
 
 class AddToInventoryNode final : public BaseNode {
 public:
+    [[nodiscard]] NodePacing Pacing() const override { return {Hold::Nothing}; }
+
     struct Fields {
         bool isSilent = true;
         std::vector<HairData*> hairsData;
@@ -81,6 +87,8 @@ private:
 
 class SetForceLookNode final : public BaseNode {
 public:
+    [[nodiscard]] NodePacing Pacing() const override { return {Hold::Nothing}; }
+
     explicit SetForceLookNode(ClothesData& clothesData) : clothesData(clothesData) {}
 
     [[nodiscard]] ClothesData& GetClothesData() const { return clothesData; }
@@ -89,12 +97,26 @@ private:
     ClothesData& clothesData;
 };
 
-class ResetForceLookNode final : public BaseNode {};
+class ResetForceLookNode final : public BaseNode {
+public:
+    [[nodiscard]] NodePacing Pacing() const override { return {Hold::Nothing}; }
+};
 
-class ResetTempLookNode final : public BaseNode {};
+class ResetTempLookNode final : public BaseNode {
+public:
+    [[nodiscard]] NodePacing Pacing() const override { return {Hold::Nothing}; }
+};
 
-struct SetActiveWardrobeButtonNode final : BaseNode {
-    bool IsActive = false;
+class SetActiveWardrobeButtonNode final : public BaseNode {
+public:
+    [[nodiscard]] NodePacing Pacing() const override { return {Hold::Nothing}; }
+
+    explicit SetActiveWardrobeButtonNode(bool isActive) : isActive(isActive) {}
+
+    [[nodiscard]] bool IsActive() const { return isActive; }
+
+private:
+    bool isActive;
 };
 
 }  // namespace dogear

@@ -14,7 +14,7 @@ void CoversLeftOn::AddChapter(NodePlaces places, const BaseNode* nextOpening) {
     std::vector<std::pair<const BaseNode*, Place>> sorted(places.begin(), places.end());
     std::ranges::sort(sorted, {}, [](const auto& entry) { return std::tie(entry.second.file, entry.second.line); });
     for (auto& [node, place] : sorted) {
-        if (PacingOf(*node).cover == Cover::LeavesOn) covers.push_back(node);
+        if (node->Pacing().cover == Cover::LeavesOn) covers.push_back(node);
         nodes.emplace(node, Known{std::move(place), nextOpenings.size()});
     }
     nextOpenings.push_back(nextOpening);
@@ -49,7 +49,7 @@ const BaseNode* CoversLeftOn::FirstWaitAfter(const BaseNode& cover) const {
         const BaseNode* node = trail.back();
         trail.pop_back();
         if (!node || !nodes.contains(node) || !seen.insert(node).second) continue;
-        const NodePacing pacing = PacingOf(*node);
+        const NodePacing pacing = node->Pacing();
         if (pacing.MayWaitUnderCover()) return node;
         // Another cover that is left on answers for what follows it.
         if (pacing.cover != Cover::Keeps) continue;

@@ -141,19 +141,19 @@ NodeDraft ReadChangeBackground(YamlMap& fields, const NodeNames& names) {
 }
 
 NodeDraft ReadMoveCamera(YamlMap& fields, const NodeNames&) {
-    auto node = std::make_unique<MoveCameraNode>();
-    node->FromCurrentPosition = fields["fromCurrentPosition"].Flag(node->FromCurrentPosition);
-    node->StartPosition = fields["startPosition"].Fraction(node->StartPosition);
-    node->EndPosition = fields["endPosition"].Fraction(node->EndPosition);
-    node->Time = fields["time"].Seconds(node->Time);
-    return {.node = std::move(node)};
+    MoveCameraNode::Fields move;
+    move.fromCurrentPosition = fields["fromCurrentPosition"].Flag(move.fromCurrentPosition);
+    move.startPosition = fields["startPosition"].Fraction(move.startPosition);
+    move.endPosition = fields["endPosition"].Fraction(move.endPosition);
+    move.time = fields["time"].Seconds(move.time);
+    return Make<MoveCameraNode>(move);
 }
 
 NodeDraft ReadPresentation(YamlMap& fields, const NodeNames&) {
-    auto node = std::make_unique<PresentationNode>();
-    node->FadeInTime = fields["fadeInTime"].Seconds(node->FadeInTime);
-    node->HideDelay = fields["hideDelay"].Seconds(node->HideDelay);
-    return {.node = std::move(node)};
+    PresentationNode::Fields card;
+    card.fadeInTime = fields["fadeInTime"].Seconds(card.fadeInTime);
+    card.hideDelay = fields["hideDelay"].Seconds(card.hideDelay);
+    return Make<PresentationNode>(card);
 }
 
 // The flow.
@@ -183,10 +183,8 @@ NodeDraft ReadEnterName(YamlMap& fields, const NodeNames&) {
 }
 
 NodeDraft ReadReward(YamlMap& fields, const NodeNames&) {
-    auto node = std::make_unique<RewardNode>();
-    node->Diamonds = fields["diamonds"].Count();
-    node->Keys = fields["keys"].Count();
-    return {.node = std::move(node)};
+    const int diamonds = fields["diamonds"].Count();
+    return Make<RewardNode>(diamonds, fields["keys"].Count());
 }
 
 // The wardrobe.
@@ -231,9 +229,7 @@ NodeDraft ReadSetForceLook(YamlMap& fields, const NodeNames& names) {
 }
 
 NodeDraft ReadSetActiveWardrobeButton(YamlMap& fields, const NodeNames&) {
-    auto node = std::make_unique<SetActiveWardrobeButtonNode>();
-    node->IsActive = fields["isActive"].Flag();
-    return {.node = std::move(node)};
+    return Make<SetActiveWardrobeButtonNode>(fields["isActive"].Flag());
 }
 
 template <NodeDraft (*Make)()>
@@ -241,12 +237,7 @@ NodeDraft WithoutFields(YamlMap&, const NodeNames&) {
     return Make();
 }
 
-struct NodeType {
-    std::string_view name;
-    NodeDraft (*read)(YamlMap&, const NodeNames&);
-};
-
-constexpr NodeType NodeTypes[] = {
+constexpr NodeType Types[] = {
     {"Initial", WithoutFields<Make<InitialNode>>},
     {"Context", ReadContext},
     {"Dialog", ReadDialog},
@@ -275,16 +266,20 @@ constexpr NodeType NodeTypes[] = {
 
 const NodeType* ReadType(const YamlValue& value) {
     const std::string name = value.RequiredText();
-    const NodeType* type = FindFirst(NodeTypes, name, &NodeType::name);
+    const NodeType* type = FindFirst(Types, name, &NodeType::name);
     if (!type && !name.empty()) {
         std::vector<std::string_view> names;
-        for (const NodeType& known : NodeTypes) names.push_back(known.name);
+        for (const NodeType& known : Types) names.push_back(known.name);
         value.FailNotOneOf(names);
     }
     return type;
 }
 
 }  // namespace
+
+std::span<const NodeType> NodeTypes() {
+    return Types;
+}
 
 NodeDraft ReadNode(YamlMap& fields, const NodeNames& names) {
     const NodeType* type = ReadType(fields["type"]);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,17 @@ struct NodeNames {
     const StoryNames& story;
     const IdTable<SceneGraph>& scenes;
 };
+
+/// A type of node, by the name that a writer gives it in "type", and how it is read. What holds play on a node of it
+/// is the node's own `Pacing`, and its state is its row in `StateFactory`.
+struct NodeType {
+    std::string_view name;
+    NodeDraft (*read)(YamlMap& fields, const NodeNames& names);
+};
+
+/// Every type that a story can use. A test holds the monkey's content, the whole-game tests and the writers' guide to
+/// it.
+[[nodiscard]] std::span<const NodeType> NodeTypes();
 
 /// Reads the type, the fields and the ports of a node: all but its id.
 [[nodiscard]] NodeDraft ReadNode(YamlMap& fields, const NodeNames& names);

@@ -26,7 +26,7 @@ public:
         std::vector<std::unique_ptr<BaseNode>> nodes;
         for (size_t index = 0; index < drafts.size(); ++index) {
             places.emplace(drafts[index].node.get(), items[index].Where());
-            if (!PacingOf(*drafts[index].node).AlwaysHolds()) {
+            if (!drafts[index].node->Pacing().AlwaysHolds()) {
                 loops.AddInstantNode(*drafts[index].node, items[index].Where());
             }
             nodes.push_back(std::move(drafts[index].node));

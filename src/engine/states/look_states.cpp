@@ -9,8 +9,8 @@ namespace dogear {
 
 Task SetActiveWardrobeButtonState::OnEnter(CancellationToken ct) {
     co_await State::OnEnter(ct);
-    GameProgress().SetIsWardrobeButtonActive(node.IsActive);
-    views.GetGameView().SetWardrobeButtonActive(node.IsActive);
+    GameProgress().SetIsWardrobeButtonActive(node.IsActive());
+    views.GetGameView().SetWardrobeButtonActive(node.IsActive());
     OnReadyExitInvoke();
 }
 

@@ -18,7 +18,7 @@ Task RewardState::OnEnter(CancellationToken ct) {
 
     co_await ClearCurrentView(ct);
     RewardView& popup = views.GetRewardView();
-    popup.Setup(node.Diamonds, node.Keys);
+    popup.Setup(node.Diamonds(), node.Keys());
     acceptSubscription = popup.OnAcceptButtonClicked.Subscribe([this] { RewardView_OnAcceptButtonClicked(); });
     popup.ShowNotAwaitable(ct);
 }
@@ -33,15 +33,15 @@ void RewardState::RewardView_OnAcceptButtonClicked() {
     acceptSubscription.Reset();
     AddReward();
     SaveNextNodeAsPlace();
-    LogAnalyticsIfNeeded(CurrencyType::Key, node.Keys);
-    LogAnalyticsIfNeeded(CurrencyType::Hard, node.Diamonds);
+    LogAnalyticsIfNeeded(CurrencyType::Key, node.Keys());
+    LogAnalyticsIfNeeded(CurrencyType::Hard, node.Diamonds());
     OnReadyExitInvoke();
 }
 
 void RewardState::AddReward() {
     WalletData& wallet = userDataService.GetUserData().GetWalledData();
-    wallet.AddKeyCurrency(node.Keys);
-    wallet.AddHardCurrency(node.Diamonds);
+    wallet.AddKeyCurrency(node.Keys());
+    wallet.AddHardCurrency(node.Diamonds());
 }
 
 void RewardState::LogAnalyticsIfNeeded(CurrencyType currency, int value) {

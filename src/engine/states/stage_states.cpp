@@ -20,9 +20,9 @@ Task PresentationState::OnEnter(CancellationToken ct) {
 
     PresentationView& card = views.GetPresentationView();
     SetupView(card);
-    scope.Spawn(fader.FadeOut(node.FadeInTime, ct));
+    scope.Spawn(fader.FadeOut(node.FadeInTime(), ct));
     co_await card.Show(ct);
-    co_await scope.Delay(node.HideDelay, ct);
+    co_await scope.Delay(node.HideDelay(), ct);
 
     views.GetGameView().SetActiveContinueButton(true);
     OnReadyExitInvoke();
@@ -61,7 +61,7 @@ Task ChangeBackgroundState::OnEnter(CancellationToken ct) {
     }
     SetStage();
     // A cover left on stays until a later state reveals the screen.
-    if (PacingOf(node).cover == Cover::TakesOff) co_await fader.FadeOut(node.FadeInTime(), ct);
+    if (node.Pacing().cover == Cover::TakesOff) co_await fader.FadeOut(node.FadeInTime(), ct);
     OnReadyExitInvoke();
 }
 
@@ -77,12 +77,12 @@ Task MoveCameraState::OnEnter(CancellationToken ct) {
     co_await State::OnEnter(ct);
     co_await ClearCurrentView(ct);
 
-    if (!node.FromCurrentPosition) cameraMover.SetPosition(node.StartPosition);
-    cameraMover.Move(node.EndPosition, node.Time, std::bind_front(&MoveCameraState::MoveCompleted, this), ct);
+    if (!node.FromCurrentPosition()) cameraMover.SetPosition(node.StartPosition());
+    cameraMover.Move(node.EndPosition(), node.Time(), std::bind_front(&MoveCameraState::MoveCompleted, this), ct);
 }
 
 void MoveCameraState::MoveCompleted() {
-    GameProgress().SetBackgroundPosition(node.EndPosition);
+    GameProgress().SetBackgroundPosition(node.EndPosition());
     OnReadyExitInvoke();
 }
 

@@ -20,7 +20,7 @@ public:
 
 protected:
     /// As the node's pacing has it, which the check of a story reads too.
-    [[nodiscard]] bool IsWaitUserTapScreen() const final { return PacingOf(baseNode).hold == Hold::Tap; }
+    [[nodiscard]] bool IsWaitUserTapScreen() const final { return baseNode.Pacing().hold == Hold::Tap; }
 
     [[nodiscard]] StoryProgressData& Progress() const { return userDataService.ActiveProgress(); }
     [[nodiscard]] GameProgressData& GameProgress() const { return Progress().GetGameProgressData(); }
