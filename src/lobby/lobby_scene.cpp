@@ -1,7 +1,7 @@
 #include "lobby/lobby_scene.h"
 
 #include "lobby/lobby_controller.h"
-#include "platform/graphics/graphics.h"
+#include "platform/ui/graphics.h"
 
 namespace dogear {
 

@@ -12,7 +12,8 @@ Runtime::Runtime(const IClock& clock, IDisplay& display, IKeyboard& keyboard, IP
     : preferences(preferences),
       frameClock(clock),
       graphics(clock, display, std::move(assetsFolder)),
-      input(*this, keyboard) {}
+      // The scenes come after the input, which lends them its module; the input asks them only once frames run.
+      input(canvases, scope, keyboard, [this] { return scenes.IsSwitchPending(); }) {}
 
 Runtime::~Runtime() {
     Shutdown();
@@ -71,6 +72,7 @@ void Runtime::Shutdown() {
 
 void Runtime::SetFocus(bool value) {
     if (std::exchange(hasFocus, value) == value) return;
+    input.SetHasFocus(value);
     frameClock.SetPaused(!hasFocus);
     // The sleep since the last frame is counted now, or a timer that a listener starts would have it taken off.
     if (!hasFocus) scheduler.BeginFrame(frameClock.TakeElapsed());
@@ -85,7 +87,8 @@ void Runtime::Interrupt() {
 }
 
 Canvas& Runtime::AddOverlay() {
-    return *canvases.emplace_back(overlays.emplace_back(std::make_unique<Canvas>(*this)).get());
+    return *canvases.emplace_back(
+        overlays.emplace_back(std::make_unique<Canvas>(scope, graphics, input, OnFocusChanged)).get());
 }
 
 void Runtime::Update() {

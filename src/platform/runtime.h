@@ -7,8 +7,8 @@
 
 #include "platform/core/frame_clock.h"
 #include "platform/device/preferences.h"
-#include "platform/graphics/graphics.h"
 #include "platform/scene.h"
+#include "platform/ui/graphics.h"
 #include "platform/ui/input.h"
 
 namespace dogear {
@@ -73,10 +73,10 @@ private:
     Scheduler scheduler;
     Scope scope{scheduler};
     Graphics graphics;
+    std::vector<Canvas*> canvases;
     Input input;
     SceneManager scenes{input.Module()};
     std::vector<std::unique_ptr<Canvas>> overlays;
-    std::vector<Canvas*> canvases;
     int targetFrameRate = 60;
     bool hasFocus = true;
     bool drawsFrames = true;

@@ -3,8 +3,12 @@
 #include <algorithm>
 
 #include "platform/core/log.h"
+#include "platform/runtime.h"
 
 namespace dogear {
+
+Scene::Scene(Runtime& runtime)
+    : canvas(runtime.GetScope(), runtime.GetGraphics(), runtime.GetInput(), runtime.OnFocusChanged) {}
 
 void SceneManager::Register(std::string name, Factory factory) {
     factories.insert_or_assign(std::move(name), std::move(factory));

@@ -12,12 +12,14 @@
 
 namespace dogear {
 
+class Runtime;
+
 /// One screen of the application. A subclass holds the scene's services, and adds its views to the canvas.
 ///
 /// When the scene ends, the canvas's scope is closed first: no task, tween or listener outlives what it refers to.
 class Scene {
 public:
-    explicit Scene(Runtime& runtime) : canvas(runtime) {}
+    explicit Scene(Runtime& runtime);
     virtual ~Scene() = default;
 
     [[nodiscard]] Canvas& GetCanvas() { return canvas; }

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "platform/graphics/graphics.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/graphics.h"
 #include "platform/ui/tweens.h"
 
 namespace dogear {

@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "content/story/stories_container.h"
-#include "platform/graphics/graphics.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/graphics.h"
 #include "userdata/user_data_service.h"
 
 namespace dogear {

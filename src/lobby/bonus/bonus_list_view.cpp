@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "economy/bonuses/bonus_service.h"
-#include "platform/runtime.h"
+#include "platform/ui/canvas.h"
 
 namespace dogear {
 
@@ -16,7 +16,7 @@ BonusListView::BonusListView(Element& parent, BonusService& bonusService)
 void BonusListView::OnFirstFrame() {
     Listen(bonusService.OnReadyToCollect, [this](BonusItem bonus) { BonusDidReadyToCollect(bonus); });
     // The countdowns stand still in the background, and the waits do not.
-    Listen(GetCanvas().GetRuntime().OnFocusChanged, [this](bool hasFocus) {
+    Listen(GetCanvas().OnFocusChanged(), [this](bool hasFocus) {
         if (hasFocus) ConfigureAll();
     });
     ConfigureAll();

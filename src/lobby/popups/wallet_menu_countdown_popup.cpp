@@ -1,7 +1,7 @@
 #include "lobby/popups/wallet_menu_countdown_popup.h"
 
 #include "economy/free_key_service.h"
-#include "platform/runtime.h"
+#include "platform/ui/canvas.h"
 #include "widgets/timer_label.h"
 
 namespace dogear {
@@ -9,7 +9,7 @@ namespace dogear {
 WalletMenuCountdownPopup::WalletMenuCountdownPopup(Element& parent, FreeKeyService& freeKeyService, Form form)
     : Panel(parent), ui(Build(*this, form)), freeKeyService(freeKeyService) {
     Listen(ui.timerLabel.OnTimerExpired, [this] { TimerDidExpire(); });
-    Listen(GetCanvas().GetRuntime().OnFocusChanged, [this](bool hasFocus) {
+    Listen(GetCanvas().OnFocusChanged(), [this](bool hasFocus) {
         if (hasFocus && IsActiveInTree()) SetupCountdown();
     });
 }

@@ -7,7 +7,7 @@
 #include "lobby/gallery/gallery_screen.h"
 #include "lobby/profile/profile_screen_controller.h"
 #include "platform/core/log.h"
-#include "platform/runtime.h"
+#include "platform/ui/canvas.h"
 #include "widgets/fitters.h"
 
 namespace dogear {
@@ -25,7 +25,7 @@ LobbyTabBarController::LobbyTabBarController(Element& parent, LobbyController& l
     Listen(ui.profileToggle.OnValueChanged, [this](bool isOn) { ProfileToggleValueChanged(isOn); });
     ui.galleryToggle.SetIsOn(true);
 
-    Listen(GetCanvas().GetRuntime().OnFocusChanged, [this](bool hasFocus) { UpdateNotifications(hasFocus); });
+    Listen(GetCanvas().OnFocusChanged(), [this](bool hasFocus) { UpdateNotifications(hasFocus); });
 }
 
 void LobbyTabBarController::SetScreenActiveAtIndex(bool active, size_t index) {

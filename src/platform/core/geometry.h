@@ -47,6 +47,26 @@ struct Insets {
     friend constexpr bool operator==(const Insets&, const Insets&) = default;
 };
 
+/// Points of a rectangle, as fractions of its size from the lower left corner.
+namespace Anchor {
+inline constexpr Vec2 TopLeft{0, 1};
+inline constexpr Vec2 Top{0.5f, 1};
+inline constexpr Vec2 TopRight{1, 1};
+inline constexpr Vec2 Left{0, 0.5f};
+inline constexpr Vec2 Center{0.5f, 0.5f};
+inline constexpr Vec2 Right{1, 0.5f};
+inline constexpr Vec2 BottomLeft{0, 0};
+inline constexpr Vec2 Bottom{0.5f, 0};
+inline constexpr Vec2 BottomRight{1, 0};
+}  // namespace Anchor
+
+/// A direction in which things are lined up, or a gradient runs.
+enum class Axis { Horizontal, Vertical };
+
+constexpr float Along(Axis axis, Vec2 value) {
+    return axis == Axis::Horizontal ? value.x : value.y;
+}
+
 /// An affine map of the plane.
 struct Transform {
     Vec2 xAxis{1, 0};

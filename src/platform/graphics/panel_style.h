@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "platform/core/color.h"
-#include "platform/ui/layout.h"
+#include "platform/core/geometry.h"
 
 namespace dogear {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/core/color.h"
+#include "platform/core/geometry.h"
 #include "platform/text/font.h"
-#include "platform/ui/placement.h"
 
 namespace dogear {
 

@@ -3,12 +3,13 @@
 #include <algorithm>
 
 #include "platform/core/log.h"
-#include "platform/runtime.h"
+#include "platform/ui/graphics.h"
 #include "platform/ui/layout_pass.h"
 
 namespace dogear {
 
-Canvas::Canvas(Runtime& runtime) : Element(*this, runtime.GetScope()), runtime(runtime) {
+Canvas::Canvas(const Scope& scope, Graphics& graphics, Input& input, Event<bool>& onFocusChanged)
+    : Element(*this, scope), graphics(graphics), input(input), onFocusChanged(onFocusChanged) {
     FitScreen();
 }
 
@@ -35,14 +36,6 @@ Vec2 Canvas::PointAt(Vec2 pixel) const {
 
 Vec2 Canvas::PixelAt(Vec2 point) const {
     return Vec2{point.x, Size().y - point.y} * ScaleFactor();
-}
-
-Graphics& Canvas::GetGraphics() const {
-    return runtime.GetGraphics();
-}
-
-Input& Canvas::GetInput() const {
-    return runtime.GetInput();
 }
 
 void Canvas::RunFirstFrames() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/event.h"
 #include "platform/device/screen.h"
 #include "platform/ui/element.h"
 
@@ -7,14 +8,15 @@ namespace dogear {
 
 class Graphics;
 class Input;
-class Runtime;
 
 /// The root of a tree, covering the screen. It is always `Width` units wide; its height follows the screen.
 class Canvas final : public Element {
 public:
     static constexpr float Width = 1080;
 
-    explicit Canvas(Runtime& runtime);
+    /// `scope` is the one that the canvas's own is opened in; `onFocusChanged` tells when the game gains or loses the
+    /// focus.
+    Canvas(const Scope& scope, Graphics& graphics, Input& input, Event<bool>& onFocusChanged);
     ~Canvas() override;
 
     /// Pixels to a unit.
@@ -27,9 +29,10 @@ public:
     /// The reverse of `PointAt`.
     [[nodiscard]] Vec2 PixelAt(Vec2 point) const;
 
-    [[nodiscard]] Runtime& GetRuntime() const { return runtime; }
-    [[nodiscard]] Graphics& GetGraphics() const;
-    [[nodiscard]] Input& GetInput() const;
+    [[nodiscard]] Graphics& GetGraphics() const { return graphics; }
+    [[nodiscard]] Input& GetInput() const { return input; }
+    /// True when the game gains the focus, false when it goes to the background.
+    [[nodiscard]] Event<bool>& OnFocusChanged() const { return onFocusChanged; }
 
     // Its steps of a frame, in their order.
     void RunFirstFrames();
@@ -44,7 +47,9 @@ private:
     static void CollectNewcomers(Element& element, std::vector<Element*>& newcomers);
     void FitScreen();
 
-    Runtime& runtime;
+    Graphics& graphics;
+    Input& input;
+    Event<bool>& onFocusChanged;
     bool mayHaveNewcomers = false;  ///< Active elements that have not had their first frame.
     std::vector<std::unique_ptr<Element>> destroyed;
 };

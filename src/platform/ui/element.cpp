@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "platform/core/log.h"
-#include "platform/graphics/graphics.h"
 #include "platform/ui/arrangement.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/graphics.h"
 #include "platform/ui/layout_pass.h"
 
 namespace dogear {

@@ -1,7 +1,7 @@
 #include "platform/ui/input.h"
 
 #include "platform/core/log.h"
-#include "platform/runtime.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/hit_test.h"
 #include "platform/ui/input_field.h"
 
@@ -18,7 +18,12 @@ bool BlocksHits(const Element& element) {
 
 }  // namespace
 
-Input::Input(Runtime& runtime, IKeyboard& keyboard) : runtime(runtime), keyboard(keyboard), module(runtime) {}
+Input::Input(const std::vector<Canvas*>& canvases, const Scope& scope, IKeyboard& keyboard,
+             std::function<bool()> isSceneSwitchPending)
+    : canvases(canvases),
+      keyboard(keyboard),
+      isSceneSwitchPending(std::move(isSceneSwitchPending)),
+      module(canvases, scope) {}
 
 void Input::PushTouch(const Touch& touch) {
     queue.emplace_back([this, touch] { HandleTouch(touch); });
@@ -41,7 +46,7 @@ void Input::PushKey(Key key) {
 }
 
 Control* Input::ControlAt(Vec2 pixel) const {
-    return ControlFor(HitTargetAt(runtime.Canvases(), pixel));
+    return ControlFor(HitTargetAt(canvases, pixel));
 }
 
 bool Input::IsEditingText() const {
@@ -53,7 +58,7 @@ void Input::Dispatch() {
     DropStaleTargets();
     for (const auto& handle : std::exchange(queue, {})) {
         // A handler may have sent the game to the background.
-        if (!runtime.HasFocus() && SingleTouchInputModule::ShouldIgnoreEventsOnNoFocus()) return;
+        if (!hasFocus && SingleTouchInputModule::ShouldIgnoreEventsOnNoFocus()) return;
         RunLoggingFailure("input", handle);
         DropStaleTargets();
     }
@@ -97,7 +102,7 @@ void Input::HandleKey(Key key) {
 
 bool Input::KeepsFocus(Vec2 pixel) const {
     // A tap on a control that ignores input, such as a button that waits for the text, must not end the typing.
-    for (Element* hit = HitTargetAt(runtime.Canvases(), pixel); hit != nullptr; hit = hit->Parent()) {
+    for (Element* hit = HitTargetAt(canvases, pixel); hit != nullptr; hit = hit->Parent()) {
         if (auto* control = dynamic_cast<Control*>(hit))
             return control == focusedField.Get() || !control->AcceptsInput();
     }
@@ -105,7 +110,7 @@ bool Input::KeepsFocus(Vec2 pixel) const {
 }
 
 bool Input::ReachesElements() const {
-    return module.IsActive() && !runtime.Scenes().IsSwitchPending();
+    return module.IsActive() && !isSceneSwitchPending();
 }
 
 InputField* Input::EditedField() const {

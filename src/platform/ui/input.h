@@ -16,7 +16,10 @@ class InputField;
 /// Queues what the device reports, and hands it to the elements in the frame's input step.
 class Input {
 public:
-    Input(Runtime& runtime, IKeyboard& keyboard);
+    /// `canvases` are those that touches hit, lowest first, and `scope` is the run's. `isSceneSwitchPending` tells
+    /// whether the scene is about to be left, which keeps input from its elements.
+    Input(const std::vector<Canvas*>& canvases, const Scope& scope, IKeyboard& keyboard,
+          std::function<bool()> isSceneSwitchPending);
 
     void PushTouch(const Touch& touch);
     /// Positive notches scroll towards the start.
@@ -38,6 +41,8 @@ private:
 
     [[nodiscard]] SingleTouchInputModule& Module() { return module; }
     [[nodiscard]] bool HasQueued() const { return !queue.empty(); }
+    /// Told at once when the game gains or loses the focus, also by a handler in the middle of `Dispatch`.
+    void SetHasFocus(bool value) { hasFocus = value; }
     void Dispatch();
     /// Lets go of whatever has stopped accepting input.
     void DropStaleTargets();
@@ -53,13 +58,15 @@ private:
     [[nodiscard]] InputField* EditedField() const;
     void SetFocusedField(InputField* field);
 
-    Runtime& runtime;
+    const std::vector<Canvas*>& canvases;
     IKeyboard& keyboard;
+    std::function<bool()> isSceneSwitchPending;
     SingleTouchInputModule module;
     std::vector<std::function<void()>> queue;
     std::set<int> fingersDown;
     WeakElement<InputField> focusedField;
     bool isTextEntryOn = false;
+    bool hasFocus = true;
 };
 
 }  // namespace dogear

@@ -8,7 +8,8 @@
 #endif
 
 #include "platform/core/log.h"
-#include "platform/runtime.h"
+#include "platform/core/scope.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/hit_test.h"
 #include "platform/ui/scroll_view.h"
@@ -142,7 +143,7 @@ void SingleTouchInputModule::Release(Vec2 pixel) {
 
     if (dragged != nullptr) dragged->LetGo(gesture.tracker.Velocity());
     if (pressed != nullptr && pressed == ControlFor(HitAt(pixel))) pressed->Click();
-    if (dragged == nullptr) EndSwipe(runtime.Canvases().front()->PointAt(pixel));
+    if (dragged == nullptr) EndSwipe(canvases.front()->PointAt(pixel));
 }
 
 void SingleTouchInputModule::EndSwipe(Vec2 point) {
@@ -179,13 +180,13 @@ void SingleTouchInputModule::LetGoOfScrollViews() {
 }
 
 Element* SingleTouchInputModule::HitAt(Vec2 pixel) const {
-    return HitTargetAt(runtime.Canvases(), pixel);
+    return HitTargetAt(canvases, pixel);
 }
 
 Vec2 SingleTouchInputModule::Track(Vec2 pixel) {
     // All canvases have the same units, and the module is active only while there is a scene's.
-    const Vec2 point = runtime.Canvases().front()->PointAt(pixel);
-    gesture.tracker.Add(runtime.GetScope().Time(TimeBase::Unscaled), point);
+    const Vec2 point = canvases.front()->PointAt(pixel);
+    gesture.tracker.Add(scope.Time(TimeBase::Unscaled), point);
     return point;
 }
 

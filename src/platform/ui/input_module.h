@@ -9,7 +9,7 @@
 namespace dogear {
 
 class Control;
-class Runtime;
+class Scope;
 class ScrollView;
 class SwipeArea;
 
@@ -20,7 +20,9 @@ public:
     /// How far a finger moves, in canvas units, before it drags.
     static constexpr float DragThreshold = 24;
 
-    explicit SingleTouchInputModule(Runtime& runtime) : runtime(runtime) {}
+    /// `canvases` are those that touches hit, lowest first; `scope` times a finger's moves.
+    SingleTouchInputModule(const std::vector<Canvas*>& canvases, const Scope& scope)
+        : canvases(canvases), scope(scope) {}
 
     /// Whether input that comes while the game lacks the focus is dropped: on a computer, whose window can be seen and
     /// clicked without it. A phone sends nothing to a game in the background, and drops nothing.
@@ -64,7 +66,8 @@ private:
     /// Also notes the point for the finger's speed.
     Vec2 Track(Vec2 pixel);
 
-    Runtime& runtime;
+    const std::vector<Canvas*>& canvases;
+    const Scope& scope;
     bool isActive = false;
     int currentTouchId = NoTouch;
     Gesture gesture;

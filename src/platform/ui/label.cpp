@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "platform/graphics/graphics.h"
-#include "platform/graphics/painter.h"
 #include "platform/text/text_layout.h"
 #include "platform/text/utf8.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/graphics.h"
+#include "platform/ui/painter.h"
 
 namespace dogear {
 namespace {

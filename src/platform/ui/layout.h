@@ -7,12 +7,6 @@
 
 namespace dogear {
 
-enum class Axis { Horizontal, Vertical };
-
-constexpr float Along(Axis axis, Vec2 value) {
-    return axis == Axis::Horizontal ? value.x : value.y;
-}
-
 /// Lines up an element's active children, from the top or from the left.
 ///
 /// A child gets the size in its hints, else that of its content (a label's text, its own layout), else the size

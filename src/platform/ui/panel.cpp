@@ -1,6 +1,6 @@
 #include "platform/ui/panel.h"
 
-#include "platform/graphics/painter.h"
+#include "platform/ui/painter.h"
 
 namespace dogear {
 

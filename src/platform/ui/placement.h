@@ -4,19 +4,6 @@
 
 namespace dogear {
 
-/// Points of a rectangle, as fractions of its size from the lower left corner.
-namespace Anchor {
-inline constexpr Vec2 TopLeft{0, 1};
-inline constexpr Vec2 Top{0.5f, 1};
-inline constexpr Vec2 TopRight{1, 1};
-inline constexpr Vec2 Left{0, 0.5f};
-inline constexpr Vec2 Center{0.5f, 0.5f};
-inline constexpr Vec2 Right{1, 0.5f};
-inline constexpr Vec2 BottomLeft{0, 0};
-inline constexpr Vec2 Bottom{0.5f, 0};
-inline constexpr Vec2 BottomRight{1, 0};
-}  // namespace Anchor
-
 /// Where an element sits in its parent, in canvas units with y pointing up. The default fills the parent.
 struct Placement {
     Vec2 anchorMin = Anchor::BottomLeft;  ///< The anchors span an area of the parent, or meet in a point.

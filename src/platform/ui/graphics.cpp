@@ -1,8 +1,8 @@
-#include "platform/graphics/graphics.h"
+#include "platform/ui/graphics.h"
 
 #include "platform/core/clock.h"
-#include "platform/graphics/painter.h"
 #include "platform/text/typeface.h"
+#include "platform/ui/painter.h"
 
 namespace dogear {
 

@@ -1,4 +1,4 @@
-#include "platform/graphics/painter.h"
+#include "platform/ui/painter.h"
 
 #include <cmath>
 #include <numbers>

@@ -2,7 +2,7 @@
 #include <cmath>
 #include <utility>
 
-#include "platform/graphics/painter.h"
+#include "platform/ui/painter.h"
 
 namespace dogear {
 namespace {

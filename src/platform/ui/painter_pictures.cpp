@@ -1,7 +1,7 @@
 #include <cmath>
 
-#include "platform/graphics/painter.h"
 #include "platform/ui/image.h"
+#include "platform/ui/painter.h"
 
 namespace dogear {
 namespace {
