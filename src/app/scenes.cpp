@@ -72,7 +72,7 @@ private:
     UserDataService& userDataService = project.userDataService;
     StoriesContainer& stories = project.storiesContainer;
 
-    GameScreen screen{GetCanvas(), userDataService, stories};
+    GameScreen screen{GetCanvas(), {.userDataService = userDataService, .storiesContainer = stories}};
     GameUiServiceLocator& views = screen.Views();
 
     SceneGraphService sceneGraphService{userDataService, stories};
@@ -107,8 +107,6 @@ private:
             .galleryContentData = project.galleryContentData,
             .storiesContainer = stories,
             .rateUsService = project.rateUsService,
-            .background = screen.GetBackground(),
-            .cameraMover = screen.GetCameraMover(),
             .playerDataService = playerDataService,
             .inventoryService = inventoryService,
             .dressing = dressing,

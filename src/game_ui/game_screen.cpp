@@ -5,9 +5,9 @@
 
 namespace dogear {
 
-GameScreen::Layers::Layers(Canvas& canvas)
-    : stage(canvas.Add()),
-      storyLayer(canvas.Add<StoryLayer>()),
+GameScreen::Layers::Layers(Canvas& canvas, const ReadingLook::Values& look)
+    : stageWindow(canvas.Add()),
+      storyLayer(canvas.Add<StoryLayer>(look)),
       continueArea(storyLayer.Add()),
       story(storyLayer.Add()),
       hint(storyLayer.Add()),
@@ -18,15 +18,14 @@ GameScreen::Layers::Layers(Canvas& canvas)
     ViewStartPositionChanger::Apply({&story, &popups, &dressing});
 }
 
-GameScreen::GameScreen(Canvas& canvas, UserDataService& userDataService, StoriesContainer& storiesContainer)
-    : layers(canvas),
-      cameraMover(layers.stage.Add<CameraMover>()),
-      background(cameraMover.Add<Background>(userDataService, storiesContainer, cameraMover)),
+GameScreen::GameScreen(Canvas& canvas, const Services& services)
+    : layers(canvas, services.look),
+      stage(layers.stageWindow.Add<Stage>(services.userDataService, services.storiesContainer)),
       companionDialogChooser{layers.story.Add<CompanionDialogView>(), layers.story.Add<CompanionDialogView>()},
       gameView(layers.topBar.Add<GameTopTopPanel>(), layers.continueArea.Add<TapToContinueButton>(layers.hint)),
       views({.companionDialogChooser = companionDialogChooser,
              .gameView = gameView,
-             .playerDialogView = layers.story.Add<PlayerDialogView>(userDataService),
+             .playerDialogView = layers.story.Add<PlayerDialogView>(services.userDataService),
              .contextView = layers.story.Add<ContextView>(Voice::Narrator),
              .storyLayer = layers.storyLayer,
              .screenFader = layers.fader.Add<ScreenFader>(),
@@ -35,6 +34,7 @@ GameScreen::GameScreen(Canvas& canvas, UserDataService& userDataService, Stories
              .warningAdultContentView = layers.popups.Add<WarningAdultContentView>(),
              .rewardView = layers.popups.Add<RewardView>(),
              .presentationView = layers.popups.Add<PresentationView>(),
-             .rateUsView = layers.popups.Add<RateUsView>()}) {}
+             .rateUsView = layers.popups.Add<RateUsView>(),
+             .stage = stage}) {}
 
 }  // namespace dogear
