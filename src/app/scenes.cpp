@@ -66,39 +66,54 @@ public:
     void OnFirstFrame() override { starter.Start(); }
 
 private:
+    // Each member is built from those above it only. The state machine and the exit service need each other: the
+    // exit service, which the states use too, comes first, and the machine hears it.
     ProjectServices& project;
     UserDataService& userDataService = project.userDataService;
     StoriesContainer& stories = project.storiesContainer;
 
-    GameScreen screen{GetCanvas(), userDataService, stories};
+    GameScreen screen{GetCanvas(), {.userDataService = userDataService, .storiesContainer = stories}};
     GameUiServiceLocator& views = screen.Views();
 
     SceneGraphService sceneGraphService{userDataService, stories};
     PlayerDataService playerDataService{userDataService, stories};
     InventoryService inventoryService{userDataService, stories};
-    GameShopService gameShopService{inventoryService, project.GetBonusService(), project.analyticsService,
-                                    project.shopService};
-    DressingServices dressing{screen,          project.dressingCategorySettings, userDataService, playerDataService,
-                              gameShopService, project.analyticsService};
+    GameShopService gameShopService{
+        inventoryService,
+        project.GetBonusService(),
+        project.analyticsService,
+        project.shopService,
+    };
+    DressingServices dressing{
+        screen,          project.dressingCategorySettings, userDataService, playerDataService,
+        gameShopService, project.analyticsService,
+    };
     GameExitService exitService{
-        views,        userDataService,  project.GetBonusService(), project.sceneRouter, project.galleryContentData,
-        stateMachine, sceneGraphService};
-    StateFactory stateFactory{{.views = views,
-                               .analyticsService = project.analyticsService,
-                               .userDataService = userDataService,
-                               .scope = GetScope()},
-                              {
-                                  .galleryContentData = project.galleryContentData,
-                                  .storiesContainer = stories,
-                                  .rateUsService = project.rateUsService,
-                                  .background = screen.GetBackground(),
-                                  .cameraMover = screen.GetCameraMover(),
-                                  .playerDataService = playerDataService,
-                                  .inventoryService = inventoryService,
-                                  .dressing = dressing,
-                                  .gameShopService = gameShopService,
-                                  .exitService = exitService,
-                              }};
+        views,
+        userDataService,
+        project.GetBonusService(),
+        project.sceneRouter,
+        project.galleryContentData,
+        sceneGraphService,
+    };
+    StateFactory stateFactory{
+        {
+            .views = views,
+            .analyticsService = project.analyticsService,
+            .userDataService = userDataService,
+            .scope = GetScope(),
+        },
+        {
+            .galleryContentData = project.galleryContentData,
+            .storiesContainer = stories,
+            .rateUsService = project.rateUsService,
+            .playerDataService = playerDataService,
+            .inventoryService = inventoryService,
+            .dressing = dressing,
+            .gameShopService = gameShopService,
+            .exitService = exitService,
+        },
+    };
     GameStateMachine stateMachine{GetScope(), sceneGraphService, stateFactory, exitService, views};
     GameUiStarter uiStarter{views, userDataService};
     GameStarter starter{playerDataService, sceneGraphService, stateMachine, exitService, inventoryService, uiStarter};

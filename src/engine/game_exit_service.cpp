@@ -2,7 +2,6 @@
 
 #include "content/gallery_content_data.h"
 #include "economy/bonuses/bonus_service.h"
-#include "engine/game_state_machine.h"
 #include "engine/scene_graph_service.h"
 #include "game_ui/game_ui_service_locator.h"
 #include "services/scenes/scene_router.h"
@@ -12,14 +11,12 @@ namespace dogear {
 
 GameExitService::GameExitService(GameUiServiceLocator& views, UserDataService& userDataService,
                                  BonusService& bonusService, ISceneRouter& sceneRouter,
-                                 const GalleryContentData& galleryContentData, GameStateMachine& gameStateMachine,
-                                 SceneGraphService& sceneGraphService)
+                                 const GalleryContentData& galleryContentData, SceneGraphService& sceneGraphService)
     : views(views),
       userDataService(userDataService),
       bonusService(bonusService),
       sceneRouter(sceneRouter),
       galleryContentData(galleryContentData),
-      gameStateMachine(gameStateMachine),
       sceneGraphService(sceneGraphService) {}
 
 void GameExitService::Prepare() {
@@ -76,7 +73,7 @@ void GameExitService::GoToNextChapter(const StoryProgressData& activeStory) {
     }
     // The catalogue may promise a chapter that the story lacks; play then stands on the same ending again.
     isRereadingEnd = activeStory.GetCurrentChapterRead();
-    gameStateMachine.Begin();
+    NextChapterLoaded.Raise();
 }
 
 void GameExitService::GoToLobby(const StoryProgressData& activeStory) {

@@ -9,7 +9,6 @@ namespace dogear {
 
 class BonusService;
 class GalleryContentData;
-class GameStateMachine;
 class GameUiServiceLocator;
 class ISceneRouter;
 class SceneGraphService;
@@ -24,10 +23,9 @@ public:
         UserAction = 1,  ///< The player is leaving.
     };
 
-    /// The state machine need not have been constructed yet.
     GameExitService(GameUiServiceLocator& views, UserDataService& userDataService, BonusService& bonusService,
                     ISceneRouter& sceneRouter, const GalleryContentData& galleryContentData,
-                    GameStateMachine& gameStateMachine, SceneGraphService& sceneGraphService);
+                    SceneGraphService& sceneGraphService);
 
     /// It is cancelled on the way to the lobby.
     void SetCancellationTokenSource(CancellationSource source) { cts = std::move(source); }
@@ -43,6 +41,9 @@ public:
     void ExitBrokenStory(const std::string& reason);
 
     Event<ExitType> GameExitServiceWillExit;
+    /// The next chapter is loaded in the same scene: play begins on it. The state machine hears this, so the exit
+    /// service, which the states use, is built before it.
+    Event<> NextChapterLoaded;
 
 private:
     void Exit(ExitType type);
@@ -56,7 +57,6 @@ private:
     BonusService& bonusService;
     ISceneRouter& sceneRouter;
     const GalleryContentData& galleryContentData;
-    GameStateMachine& gameStateMachine;
     SceneGraphService& sceneGraphService;
 
     CancellationSource cts;

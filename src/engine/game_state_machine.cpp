@@ -18,6 +18,7 @@ GameStateMachine::GameStateMachine(Scope& scope, SceneGraphService& sceneGraphSe
       gameExitService(gameExitService),
       views(views) {
     gameExitService.SetCancellationTokenSource(cts);
+    scope.Listen(gameExitService.NextChapterLoaded, [this] { Begin(); });
     scope.Listen(views.GetGameView().OnWardrobeButtonClicked, [this] { GameView_OnWardrobeButtonClicked(); });
 }
 

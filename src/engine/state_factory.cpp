@@ -42,10 +42,10 @@ std::shared_ptr<BaseState> StateFactory::Create(BaseNode& baseNode) const {
     ExactMatch match(context, baseNode);
 
     match.Offer<ContextState>(s.exitService);
-    match.Offer<ChangeBackgroundState>(s.background, s.cameraMover);
-    match.Offer<InteractiveState>(s.cameraMover, s.playerDataService, s.gameShopService, s.exitService);
-    match.Offer<PlayerDialogState>(s.cameraMover, s.playerDataService, s.exitService);
-    match.Offer<DialogState>(s.cameraMover, s.exitService);
+    match.Offer<ChangeBackgroundState>();
+    match.Offer<InteractiveState>(s.playerDataService, s.gameShopService, s.exitService);
+    match.Offer<PlayerDialogState>(s.playerDataService, s.exitService);
+    match.Offer<DialogState>(s.exitService);
     match.Offer<DelayState>();
     match.Offer<ResetEmotionState>();
     match.Offer<DressingState>(s.playerDataService, s.dressing.dressingPartSelectorService,
@@ -57,9 +57,9 @@ std::shared_ptr<BaseState> StateFactory::Create(BaseNode& baseNode) const {
     match.Offer<ResetTempLookState>(s.playerDataService, s.storiesContainer);
     match.Offer<ShowFullScreenImageState>();
     match.Offer<WarningAdultContentState>(s.exitService);
-    match.Offer<MoveCameraState>(s.cameraMover);
+    match.Offer<MoveCameraState>();
     match.Offer<RewardState>();
-    match.Offer<PresentationState>(s.galleryContentData, s.background, s.cameraMover);
+    match.Offer<PresentationState>(s.galleryContentData);
     match.Offer<CharacterCreationState>(s.dressing.fullDressingPartSelectorService, s.dressing.dressingItemsContainer,
                                         s.exitService);
     match.Offer<SetActiveWardrobeButtonState>();

@@ -6,9 +6,7 @@
 
 namespace dogear {
 
-class Background;
 class BaseNode;
-class CameraMover;
 class GalleryContentData;
 class GameExitService;
 class GameShopService;
@@ -22,13 +20,11 @@ struct DressingServices;
 /// Makes a new state for each node that is played.
 class StateFactory {
 public:
-    /// What only some states need, beside their context.
+    /// What only some states need, beside their context. The views, the stage among them, are in the context.
     struct Services {
         const GalleryContentData& galleryContentData;
         StoriesContainer& storiesContainer;
         IRateUsService& rateUsService;
-        Background& background;
-        CameraMover& cameraMover;
         PlayerDataService& playerDataService;
         InventoryService& inventoryService;
         DressingServices& dressing;

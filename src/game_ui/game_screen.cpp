@@ -5,9 +5,9 @@
 
 namespace dogear {
 
-GameScreen::Layers::Layers(Canvas& canvas)
-    : stage(canvas.Add()),
-      storyLayer(canvas.Add<StoryLayer>()),
+GameScreen::Layers::Layers(Canvas& canvas, const ReadingLook::Values& look)
+    : stageWindow(canvas.Add()),
+      storyLayer(canvas.Add<StoryLayer>(look)),
       continueArea(storyLayer.Add()),
       story(storyLayer.Add()),
       hint(storyLayer.Add()),
@@ -16,10 +16,9 @@ GameScreen::Layers::Layers(Canvas& canvas)
       fader(canvas.Add()),
       dressing(canvas.Add()) {}
 
-GameScreen::GameScreen(Canvas& canvas, UserDataService& userDataService, StoriesContainer& storiesContainer)
-    : layers(canvas),
-      cameraMover(layers.stage.Add<CameraMover>()),
-      background(cameraMover.Add<Background>(userDataService, storiesContainer, cameraMover)),
+GameScreen::GameScreen(Canvas& canvas, const Services& services)
+    : layers(canvas, services.look),
+      stage(layers.stageWindow.Add<Stage>(services.userDataService, services.storiesContainer)),
       companionDialogChooser{layers.story.Add<CompanionDialogView>(), layers.story.Add<CompanionDialogView>()},
       gameView(layers.topBar.Add<GameTopTopPanel>(), layers.continueArea.Add<TapToContinueButton>(layers.hint)),
       views({.companionDialogChooser = companionDialogChooser,
@@ -33,9 +32,10 @@ GameScreen::GameScreen(Canvas& canvas, UserDataService& userDataService, Stories
              .warningAdultContentView = layers.popups.Add<WarningAdultContentView>(),
              .rewardView = layers.popups.Add<RewardView>(),
              .presentationView = layers.popups.Add<PresentationView>(),
-             .rateUsView = layers.popups.Add<RateUsView>()}) {
+             .rateUsView = layers.popups.Add<RateUsView>(),
+             .stage = stage}) {
     InteractiveView& answers = views.GetPlayerDialogView().GetInteractiveView();
-    answers.SetWallet(answers.WalletSlot().Add<WalletView>(userDataService, WalletView::Balances::Diamonds));
+    answers.SetWallet(answers.WalletSlot().Add<WalletView>(services.userDataService, WalletView::Balances::Diamonds));
 }
 
 }  // namespace dogear

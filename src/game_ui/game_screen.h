@@ -1,27 +1,34 @@
 #pragma once
 
 #include "game_ui/game_ui_service_locator.h"
-#include "game_ui/stage/background.h"
 
 namespace dogear {
 
 /// Builds all that the game scene shows, in its drawing order. The canvas owns the elements.
+///
+/// The game scene and the tests of its views both build it so, from the same few services.
 class GameScreen {
 public:
-    GameScreen(Canvas& canvas, UserDataService& userDataService, StoriesContainer& storiesContainer);
+    struct Services {
+        UserDataService& userDataService;
+        StoriesContainer& storiesContainer;
+        /// Given once, here; each view's look reads them.
+        ReadingLook::Values look{};
+    };
+
+    GameScreen(Canvas& canvas, const Services& services);
 
     [[nodiscard]] GameUiServiceLocator& Views() { return views; }
-    [[nodiscard]] Background& GetBackground() const { return background; }
-    [[nodiscard]] CameraMover& GetCameraMover() const { return cameraMover; }
+    [[nodiscard]] Stage& GetStage() const { return stage; }
     /// For the two dressing views: it fills the screen, over everything else.
     [[nodiscard]] Element& DressingLayer() const { return layers.dressing; }
 
 private:
     /// Lowest first.
     struct Layers {
-        explicit Layers(Canvas& canvas);
+        Layers(Canvas& canvas, const ReadingLook::Values& look);
 
-        Element& stage;
+        Element& stageWindow;    ///< The screen's view of the stage, which is wider and pans behind it.
         StoryLayer& storyLayer;  ///< Around the next five.
         Element& continueArea;
         Element& story;
@@ -33,8 +40,7 @@ private:
     };
 
     Layers layers;
-    CameraMover& cameraMover;
-    Background& background;
+    Stage& stage;
     CompanionDialogChooser companionDialogChooser;
     GameView gameView;
     GameUiServiceLocator views;

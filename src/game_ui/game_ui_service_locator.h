@@ -11,6 +11,7 @@
 #include "game_ui/shell/game_view.h"
 #include "game_ui/shell/screen_fader.h"
 #include "game_ui/shell/story_layer.h"
+#include "game_ui/stage/stage.h"
 
 namespace dogear {
 
@@ -33,6 +34,7 @@ public:
         RewardView& rewardView;
         PresentationView& presentationView;
         RateUsView& rateUsView;
+        Stage& stage;
     };
 
     explicit GameUiServiceLocator(const Views& views) : views(views) {}
@@ -51,6 +53,8 @@ public:
     [[nodiscard]] RewardView& GetRewardView() const { return views.rewardView; }
     [[nodiscard]] PresentationView& GetPresentationView() const { return views.presentationView; }
     [[nodiscard]] RateUsView& GetRateUsView() const { return views.rateUsView; }
+    /// With the backdrop on it; the states that change either reach it here.
+    [[nodiscard]] Stage& GetStage() const { return views.stage; }
 
     /// The wardrobe is a layer above this one, so its two views are handed in. They are none until then.
     void SetDressingViews(DressingView& single, FullDressingView& full) {

@@ -53,6 +53,31 @@ TEST_F(Lines, AreTypedAtASteadyPaceUntilATapCompletesThem) {
     EXPECT_TRUE(narration.IsTextAnimationEnded());
 }
 
+TEST(ReadingLookValues, GivenToTheScreenOnceSetThePaceOfEveryLine) {
+    ReadingScreen screen({.charactersPerSecond = 10});
+    CharacterData mara{"Mara", {{EmotionType::Neutral, {"mara"}}}};
+    ClothesData coat{{.sprite = {"coat"}}};
+    PlayerData robin{"Robin", {.clothesData = &coat}};
+    const std::string message = "The fog came in fast";  // 20 units: two seconds.
+
+    ContextView& narration = screen.views.GetContextView();
+    PlayerDialogView& player = screen.views.GetPlayerDialogView();
+    CompanionDialogView& companion = screen.views.GetCompanionDialogChooser().GetActiveView();
+    narration.Setup("", message, ContextType::Default);
+    mara.SetCurrentEmotion(EmotionType::Neutral);
+    companion.Setup(mara, message, true, true);
+    robin.SetCurrentEmotion(EmotionType::Neutral);
+    player.Setup(robin, message, true, true);
+    for (BaseGameView* view : std::initializer_list<BaseGameView*>{&narration, &companion, &player}) {
+        screen.Finish(view->Show({}));
+        screen.Run(1.9);
+        EXPECT_FALSE(view->IsTextAnimationEnded());
+        screen.Run(0.1);
+        EXPECT_TRUE(view->IsTextAnimationEnded());
+        screen.Finish(view->Hide({}));
+    }
+}
+
 TEST_F(Lines, KeepALongNameOnTheScreenAndALongMessageClearOfTheHint) {
     CharacterData speaker{Words(30), {{EmotionType::Neutral, {"mara"}}}};
     Say(companionView, speaker, Words(100));

@@ -16,6 +16,8 @@ namespace dogear {
 /// The game scene's screen with no story driving it: a test plays the story's part.
 struct ReadingScreen : Screen {
     using Screen::Screen;
+    ReadingScreen() = default;
+    explicit ReadingScreen(const ReadingLook::Values& look) : look(look) {}
 
     /// Starts a show or a hide; the flag comes on when it resumes its awaiter.
     std::shared_ptr<bool> Start(Task task) {
@@ -71,9 +73,10 @@ struct ReadingScreen : Screen {
         Root().Listen(event, [this, name](Args...) { heard.push_back(name); });
     }
 
+    ReadingLook::Values look;
     UserDataService userDataService{preferences, clock};
     StoriesContainer stories;
-    GameScreen screen{Root(), Loaded(userDataService), stories};
+    GameScreen screen{Root(), {.userDataService = Loaded(userDataService), .storiesContainer = stories, .look = look}};
     GameUiServiceLocator& views = screen.Views();
     std::vector<std::string> heard;
 

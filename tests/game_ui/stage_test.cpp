@@ -10,7 +10,7 @@ constexpr float Reach = (3240 - 1080) / 2.0f - Shake;
 
 TEST(Camera, StaysOnTheStageWithRoomForOneShake) {
     ReadingScreen game;
-    auto& camera = game.screen.GetCameraMover();
+    auto& camera = game.screen.GetStage();
     for (const auto& [normalized, position] :
          {std::pair{0.5f, 0.0f}, {0.75f, 810}, {0, -Reach}, {-3, -Reach}, {1, Reach}}) {
         camera.SetPosition(normalized);
@@ -18,18 +18,18 @@ TEST(Camera, StaysOnTheStageWithRoomForOneShake) {
     }
 
     for (int line = 0; line < 2; ++line) {
-        camera.CharacterShake(CameraCharacterType::Companion);
+        camera.LeanTowards(CameraCharacterType::Companion);
         game.Run(1);
-        EXPECT_NEAR(game.screen.GetBackground().CanvasRect().Max().x, 1080, 0.01);
+        EXPECT_NEAR(game.screen.GetStage().GetBackground().CanvasRect().Max().x, 1080, 0.01);
     }
-    camera.CharacterShake(CameraCharacterType::Player);
+    camera.LeanTowards(CameraCharacterType::Player);
     game.Run(1);
     EXPECT_NEAR(camera.Position(), Reach, 0.01);
 }
 
 TEST(Camera, ReportsTheEndOfAMoveUnlessThePlayerHasLeft) {
     ReadingScreen game;
-    auto& camera = game.screen.GetCameraMover();
+    auto& camera = game.screen.GetStage();
     CancellationSource leaving;
     int arrivals = 0;
     camera.Move(
@@ -77,8 +77,8 @@ TEST(Backdrop, IsTheSavedOneFromTheFirstFrame) {
         userData.SetActiveStoryId(activeStory);
 
         game.Frame();
-        EXPECT_EQ(game.screen.GetBackground().GetSprite().path, picture);
-        EXPECT_NEAR(game.screen.GetCameraMover().Position(), position, 0.01);
+        EXPECT_EQ(game.screen.GetStage().GetBackground().GetSprite().path, picture);
+        EXPECT_NEAR(game.screen.GetStage().Position(), position, 0.01);
         EXPECT_THAT(log.errors, testing::IsEmpty());
     }
 }

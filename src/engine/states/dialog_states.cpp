@@ -19,7 +19,7 @@ Task DialogState::OnEnter(CancellationToken ct) {
     if (character.CurrentEmotion() == EmotionType::None) character.SetCurrentEmotion(node.Emotion());
     views.SetCurrentView(&dialogView);
     node.SetupView(dialogView, /*needChangeEmotion=*/!isCurrentViewEqualsNew);
-    ShakeCamera();
+    LeanTowardsSpeaker();
     if (keepsBubble) {
         co_await ShowBubble(dialogView, ct);
     } else {

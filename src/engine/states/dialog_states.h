@@ -2,7 +2,7 @@
 
 #include "content/graph/view_nodes.h"
 #include "engine/states/level_state.h"
-#include "game_ui/stage/camera_mover.h"
+#include "game_ui/stage/stage.h"
 
 namespace dogear {
 
@@ -12,8 +12,8 @@ class PlayerDataService;
 /// A companion's line, which waits for a tap. The bubble stays up while the same character goes on speaking.
 class DialogState : public LevelState<DialogNode> {
 public:
-    DialogState(const StateContext& context, DialogNode& node, CameraMover& cameraMover, GameExitService& exitService)
-        : LevelState(context, node, exitService), cameraMover(cameraMover) {}
+    DialogState(const StateContext& context, DialogNode& node, GameExitService& exitService)
+        : LevelState(context, node, exitService) {}
 
     Task OnEnter(CancellationToken ct) override;
 
@@ -32,10 +32,8 @@ private:
     [[nodiscard]] DialogView* CurrentDialogView() const;
     [[nodiscard]] bool IsCurrentViewEqualsNew(const BaseGameView& newView) const;
     [[nodiscard]] bool IsCurrentViewCharactersDataEqualsNew() const;
-    void ShakeCamera() { cameraMover.CharacterShake(GetCameraCharacterType()); }
+    void LeanTowardsSpeaker() { views.GetStage().LeanTowards(GetCameraCharacterType()); }
     void ChangeToNodeEmotion(DialogView& dialogView);
-
-    CameraMover& cameraMover;
 };
 
 /// A line or a thought of the player character.
@@ -43,9 +41,9 @@ class PlayerDialogState : public DialogState {
 public:
     using Node = PlayerDialogNode;
 
-    PlayerDialogState(const StateContext& context, PlayerDialogNode& node, CameraMover& cameraMover,
-                      PlayerDataService& playerDataService, GameExitService& exitService)
-        : DialogState(context, node, cameraMover, exitService), line(node), playerDataService(playerDataService) {}
+    PlayerDialogState(const StateContext& context, PlayerDialogNode& node, PlayerDataService& playerDataService,
+                      GameExitService& exitService)
+        : DialogState(context, node, exitService), line(node), playerDataService(playerDataService) {}
 
     Task OnEnter(CancellationToken ct) override;
 
@@ -65,10 +63,9 @@ class InteractiveState final : public PlayerDialogState {
 public:
     using Node = InteractiveNode;
 
-    InteractiveState(const StateContext& context, InteractiveNode& node, CameraMover& cameraMover,
-                     PlayerDataService& playerDataService, GameShopService& gameShopService,
-                     GameExitService& exitService)
-        : PlayerDialogState(context, node, cameraMover, playerDataService, exitService),
+    InteractiveState(const StateContext& context, InteractiveNode& node, PlayerDataService& playerDataService,
+                     GameShopService& gameShopService, GameExitService& exitService)
+        : PlayerDialogState(context, node, playerDataService, exitService),
           choice(node),
           gameShopService(gameShopService) {}
 

@@ -3,8 +3,7 @@
 #include <stdexcept>
 
 #include "content/gallery_content_data.h"
-#include "game_ui/stage/background.h"
-#include "game_ui/stage/camera_mover.h"
+#include "game_ui/game_ui_service_locator.h"
 
 namespace dogear {
 
@@ -15,8 +14,9 @@ Task PresentationState::OnEnter(CancellationToken ct) {
 
     ScreenFader& fader = views.GetScreenFader();
     fader.InstantFadeIn();
-    background.SetSprite(Poster(), /*withFade=*/true);
-    cameraMover.SetPosition(CameraCenterPosition);
+    Stage& stage = views.GetStage();
+    stage.GetBackground().SetSprite(Poster(), /*withFade=*/true);
+    stage.SetPosition(CameraCenterPosition);
 
     PresentationView& card = views.GetPresentationView();
     SetupView(card);
@@ -67,8 +67,9 @@ Task ChangeBackgroundState::OnEnter(CancellationToken ct) {
 
 void ChangeBackgroundState::SetStage() {
     const BackgroundData& backdrop = node.GetBackgroundData();
-    background.SetSprite(backdrop.GetSprite(), /*withFade=*/false);
-    cameraMover.SetPosition(node.CameraStartPosition());
+    Stage& stage = views.GetStage();
+    stage.GetBackground().SetSprite(backdrop.GetSprite(), /*withFade=*/false);
+    stage.SetPosition(node.CameraStartPosition());
     GameProgress().SetBackgroundId(backdrop.Id());
     GameProgress().SetBackgroundPosition(node.CameraStartPosition());
 }
@@ -77,8 +78,9 @@ Task MoveCameraState::OnEnter(CancellationToken ct) {
     co_await State::OnEnter(ct);
     co_await ClearCurrentView(ct);
 
-    if (!node.FromCurrentPosition()) cameraMover.SetPosition(node.StartPosition());
-    cameraMover.Move(node.EndPosition(), node.Time(), std::bind_front(&MoveCameraState::MoveCompleted, this), ct);
+    Stage& stage = views.GetStage();
+    if (!node.FromCurrentPosition()) stage.SetPosition(node.StartPosition());
+    stage.Move(node.EndPosition(), node.Time(), std::bind_front(&MoveCameraState::MoveCompleted, this), ct);
 }
 
 void MoveCameraState::MoveCompleted() {

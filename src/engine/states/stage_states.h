@@ -5,8 +5,6 @@
 
 namespace dogear {
 
-class Background;
-class CameraMover;
 class GalleryContentData;
 class StoryDetailsData;
 
@@ -15,12 +13,8 @@ class PresentationState final : public State<PresentationNode> {
 public:
     static constexpr float CameraCenterPosition = 0.5f;
 
-    PresentationState(const StateContext& context, PresentationNode& node, const GalleryContentData& galleryContentData,
-                      Background& background, CameraMover& cameraMover)
-        : State(context, node),
-          galleryContentData(galleryContentData),
-          background(background),
-          cameraMover(cameraMover) {}
+    PresentationState(const StateContext& context, PresentationNode& node, const GalleryContentData& galleryContentData)
+        : State(context, node), galleryContentData(galleryContentData) {}
 
     Task OnEnter(CancellationToken ct) override;
     Task OnExit(CancellationToken ct) override;
@@ -31,38 +25,28 @@ private:
     void SetupView(PresentationView& view) const;
 
     const GalleryContentData& galleryContentData;
-    Background& background;
-    CameraMover& cameraMover;
 };
 
 /// Replaces the backdrop behind the fader. After a `FadeOut` the screen stays covered until a later node reveals it.
 class ChangeBackgroundState final : public State<ChangeBackgroundNode> {
 public:
-    ChangeBackgroundState(const StateContext& context, ChangeBackgroundNode& node, Background& background,
-                          CameraMover& cameraMover)
-        : State(context, node), background(background), cameraMover(cameraMover) {}
+    ChangeBackgroundState(const StateContext& context, ChangeBackgroundNode& node) : State(context, node) {}
 
     Task OnEnter(CancellationToken ct) override;
 
 private:
     void SetStage();
-
-    Background& background;
-    CameraMover& cameraMover;
 };
 
 /// Pans across the backdrop. A tap does not shorten it.
 class MoveCameraState final : public State<MoveCameraNode> {
 public:
-    MoveCameraState(const StateContext& context, MoveCameraNode& node, CameraMover& cameraMover)
-        : State(context, node), cameraMover(cameraMover) {}
+    MoveCameraState(const StateContext& context, MoveCameraNode& node) : State(context, node) {}
 
     Task OnEnter(CancellationToken ct) override;
 
 private:
     void MoveCompleted();
-
-    CameraMover& cameraMover;
 };
 
 }  // namespace dogear

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game_ui/text/reading_look.h"
 #include "platform/ui/element.h"
 
 namespace dogear {
@@ -8,9 +9,11 @@ namespace dogear {
 ///
 /// Play goes on while the wardrobe is open. Covering the layer as a whole leaves each view to the state that drives
 /// it, so whatever waits for the player when the cover lifts is just as that state wants it.
-class StoryLayer final : public Element {
+///
+/// The views' looks read the reading-look values from here.
+class StoryLayer final : public Element, public ReadingLook::ValuesHolder {
 public:
-    explicit StoryLayer(Element& parent) : Element(parent) {}
+    StoryLayer(Element& parent, const ReadingLook::Values& look) : Element(parent), ValuesHolder(look) {}
 
     /// Fades out, and takes no input from now on.
     void Cover();

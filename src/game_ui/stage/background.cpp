@@ -3,19 +3,20 @@
 #include <utility>
 
 #include "content/story/stories_container.h"
+#include "game_ui/stage/stage.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphics.h"
 #include "userdata/user_data_service.h"
 
 namespace dogear {
 
-Background::Background(Element& stage, UserDataService& userDataService, StoriesContainer& storiesContainer,
-                       CameraMover& cameraMover)
-    : Element(stage),
+Background::Background(Element& parent, UserDataService& userDataService, StoriesContainer& storiesContainer,
+                       Stage& stage)
+    : Element(parent),
       ui(Build(*this)),
       userDataService(userDataService),
       storiesContainer(storiesContainer),
-      cameraMover(cameraMover) {}
+      stage(stage) {}
 
 void Background::SetSprite(Sprite sprite, bool withFade) {
     ui.backdrop.SetSprite(std::move(sprite));
@@ -35,7 +36,7 @@ void Background::InitialSetBackground() {
     const BackgroundsContainer& backgrounds = story->GetBackgroundsContainer();
     const Sprite sprite = backgrounds.GetBackground(saved.GetBackgroundId());
     SetSprite(sprite ? sprite : backgrounds.GetDefaultBackground(), /*withFade=*/false);
-    cameraMover.SetPosition(saved.GetBackgroundPosition());
+    stage.SetPosition(saved.GetBackgroundPosition());
 }
 
 }  // namespace dogear

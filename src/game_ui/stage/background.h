@@ -1,19 +1,19 @@
 #pragma once
 
-#include "game_ui/stage/camera_mover.h"
 #include "platform/ui/image.h"
 
 namespace dogear {
 
+class Stage;
 class StoriesContainer;
 class UserDataService;
 
-/// The backdrop, covering the camera's stage. On its first frame it restores the one that the active story saved.
+/// The backdrop, covering the stage. On its first frame it restores the one that the active story saved, and where
+/// the stage stood.
 class Background final : public Element {
 public:
-    /// `stage` is the camera's own element.
-    Background(Element& stage, UserDataService& userDataService, StoriesContainer& storiesContainer,
-               CameraMover& cameraMover);
+    /// `parent` is `stage`; on the first frame the backdrop also puts the stage back where it stood.
+    Background(Element& parent, UserDataService& userDataService, StoriesContainer& storiesContainer, Stage& stage);
 
     /// `withFade` darkens it, for a poster behind a title card. No frame is drawn without the new picture.
     void SetSprite(Sprite sprite, bool withFade);
@@ -33,7 +33,7 @@ private:
     Tree ui;
     UserDataService& userDataService;
     StoriesContainer& storiesContainer;
-    CameraMover& cameraMover;
+    Stage& stage;
 };
 
 }  // namespace dogear

@@ -38,12 +38,12 @@ Element& AddColumn(Element& root) {
     return column;
 }
 
-MessagePanelStyle MessageStyle(float width) {
+MessagePanelStyle MessageStyle(float width, const Values& values) {
     return {.text = StoryText,
             .startSizeDelta = {width, LineHeight},
             .showDuration = Timing::MessageGrow,
             .hideDuration = Timing::MessageShrink,
-            .charactersInSeconds = 45};
+            .charactersInSeconds = values.charactersPerSecond};
 }
 
 /// Astride the card's top edge, and away from the speaker, whose side has the badge. A long name stops short of that.
@@ -93,7 +93,7 @@ ContextView::Tree ContextView::Build(Element& root, Voice voice) {
     auto& card = column.Add<Panel>(isNarration ? NarrationPanel : PanelStyle{});
     card.SetLayout(StackLayout{.padding = BubblePadding, .alignment = Anchor::Top});
 
-    auto& messagePanel = card.Add<ContextMessagePanel>(MessageStyle(CardWidth - 2 * Margin));
+    auto& messagePanel = card.Add<ContextMessagePanel>(MessageStyle(CardWidth - 2 * Margin, ValuesAbove(root)));
     auto& plate = AddPlate(card, voice);
     return {.column = column,
             .card = card,

@@ -31,4 +31,27 @@ inline constexpr float MessageGrow = 5 * Frame;
 
 }  // namespace Timing
 
+/// What one game may choose in how its story reads. The game screen is given them once, and every look under it
+/// reads them from there.
+struct Values {
+    int charactersPerSecond = 45;  ///< Of the typing, in units of UTF-16.
+};
+
+/// Holds the values for the looks built under the element that is one.
+class ValuesHolder {
+public:
+    explicit ValuesHolder(const Values& values) : values(values) {}
+    virtual ~ValuesHolder() = default;
+    ValuesHolder(const ValuesHolder&) = delete;
+    ValuesHolder& operator=(const ValuesHolder&) = delete;
+
+    [[nodiscard]] const Values& GetValues() const { return values; }
+
+private:
+    Values values;
+};
+
+/// Those of the nearest holder above `view`; the standard ones for a view that is built alone.
+[[nodiscard]] const Values& ValuesAbove(const Element& view);
+
 }  // namespace dogear::ReadingLook

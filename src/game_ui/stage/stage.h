@@ -2,25 +2,31 @@
 
 #include <functional>
 
-#include "platform/ui/element.h"
+#include "game_ui/stage/background.h"
 
 namespace dogear {
 
+class StoriesContainer;
+class UserDataService;
+
 enum class CameraCharacterType { Context, Player, Companion };
 
-/// Pans the screen across the stage, which is this element: 3:2, as high as the screen, and centred at first.
+/// What the story plays on: the backdrop, 3:2 and as high as the screen, which pans behind the screen and is centred
+/// at first.
 ///
 /// A normalised position is a fraction of the stage's width: 0 is its left edge, 1 its right. Positions are clamped
-/// so that the screen stays on the stage, with room for one shake.
-class CameraMover final : public Element {
+/// so that the screen stays on the stage, with room for one lean.
+class Stage final : public Element {
 public:
-    explicit CameraMover(Element& parent);
+    Stage(Element& window, UserDataService& userDataService, StoriesContainer& storiesContainer);
+
+    [[nodiscard]] Background& GetBackground() const { return background; }
 
     void SetPosition(float normalizedPosition);
     /// Returns at once. `onCompleted` may be empty, and is not called once `ct` is cancelled.
     void Move(float normalizedPosition, float time, std::function<void()> onCompleted, CancellationToken ct = {});
-    /// Leans towards the speaker, unless the last shake was for the same type.
-    void CharacterShake(CameraCharacterType characterType);
+    /// Leans a little towards the speaker, unless the last lean was for the same type.
+    void LeanTowards(CameraCharacterType characterType);
 
     /// Of the screen's centre, in canvas units from the stage's centre.
     [[nodiscard]] float Position() const { return -AnchoredPosition().x; }
@@ -31,6 +37,7 @@ private:
     [[nodiscard]] float PositionFromOrigin(float normalizedPosition) const;
     [[nodiscard]] float OnePercentMoveSize() const { return Size().x / 100; }
 
+    Background& background;
     CameraCharacterType currentCharacterType = CameraCharacterType::Context;
 };
 
