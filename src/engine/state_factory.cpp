@@ -1,7 +1,12 @@
 #include "engine/state_factory.h"
 
+#include <algorithm>
+#include <array>
+#include <tuple>
+#include <type_traits>
 #include <typeinfo>
 
+#include "content/graph/node_types.h"
 #include "engine/states/context_state.h"
 #include "engine/states/dialog_states.h"
 #include "engine/states/dressing_states.h"
@@ -14,59 +19,97 @@
 namespace dogear {
 namespace {
 
-/// Is offered states one after another, and makes the one that plays exactly its node's type, so that the order of
-/// the offers doesn't matter, also where one type of node derives from another.
-class ExactMatch {
-public:
-    ExactMatch(const StateContext& context, BaseNode& node) : context(context), node(node) {}
+/// A row of the factory: the state that plays a type of node, and what it takes beside its context and its node.
+template <class TState, class... TServices>
+struct Row {
+    using Node = typename TState::Node;
 
-    template <class TState>
-    void Offer(auto&... services) {
-        using Node = typename TState::Node;
-        if (!state && typeid(node) == typeid(Node)) {
-            state = std::make_shared<TState>(context, static_cast<Node&>(node), services...);
-        }
+    [[nodiscard]] std::shared_ptr<BaseState> Make(const StateContext& context, BaseNode& node) const {
+        return std::apply(
+            [&](auto&... given) { return std::make_shared<TState>(context, static_cast<Node&>(node), given...); },
+            services);
     }
 
-    std::shared_ptr<BaseState> state;
-
-private:
-    const StateContext& context;
-    BaseNode& node;
+    std::tuple<TServices&...> services;
 };
+
+template <class TState, class... TServices>
+Row<TState, TServices...> Plays(TServices&... services) {
+    return {{services...}};
+}
+
+template <class TNode, class... TNodes>
+constexpr bool IsOneOf(TypeList<TNodes...>) {
+    return (std::is_same_v<TNode, TNodes> || ...);
+}
+
+/// A type of node that a state may play.
+template <class TNode>
+constexpr bool IsPlayed = IsOneOf<TNode>(AllNodeTypes{}) && !NoStatePlays<TNode>;
+
+/// The one of the rows that plays this type of node.
+template <class TNode, class... TRows>
+const auto& RowOf(const std::tuple<TRows...>& rows) {
+    constexpr std::array Matches{std::is_same_v<TNode, typename TRows::Node>...};
+    static_assert(std::ranges::count(Matches, true) == 1, "each type of node needs exactly one state");
+    return std::get<std::ranges::find(Matches, true) - Matches.begin()>(rows);
+}
+
+/// The state of a node of exactly that type, so that one type of node may derive from another; null for a type that
+/// no state plays. The types are tried in their order, which has the lines first.
+template <class... TNodes, class... TRows>
+std::shared_ptr<BaseState> MakeState(TypeList<TNodes...>, const std::tuple<TRows...>& rows, const StateContext& context,
+                                     BaseNode& node) {
+    static_assert((IsPlayed<typename TRows::Node> && ...),
+                  "a state plays a type of node that is not in AllNodeTypes, or that no state is to play");
+
+    const std::type_info& type = typeid(node);
+    std::shared_ptr<BaseState> state;
+    const auto tryType = [&]<class TNode>(std::type_identity<TNode>) {
+        if constexpr (NoStatePlays<TNode>) {
+            return false;
+        } else {
+            if (type != typeid(TNode)) return false;
+            state = RowOf<TNode>(rows).Make(context, node);
+            return true;
+        }
+    };
+    (tryType(std::type_identity<TNodes>()) || ...);
+    return state;
+}
 
 }  // namespace
 
 std::shared_ptr<BaseState> StateFactory::Create(BaseNode& baseNode) const {
     const Services& s = services;
-    ExactMatch match(context, baseNode);
-
-    match.Offer<ContextState>(s.exitService);
-    match.Offer<ChangeBackgroundState>();
-    match.Offer<InteractiveState>(s.playerDataService, s.gameShopService, s.exitService);
-    match.Offer<PlayerDialogState>(s.playerDataService, s.exitService);
-    match.Offer<DialogState>(s.exitService);
-    match.Offer<DelayState>();
-    match.Offer<ResetEmotionState>();
-    match.Offer<DressingState>(s.playerDataService, s.dressing.dressingPartSelectorService,
-                               s.dressing.dressingItemsContainer);
-    match.Offer<ShowTopPanelState>();
-    match.Offer<NextSceneState>();
-    match.Offer<EnterNameState>(s.playerDataService, s.exitService);
-    match.Offer<AddToInventoryState>(s.inventoryService);
-    match.Offer<ResetTempLookState>(s.playerDataService, s.storiesContainer);
-    match.Offer<ShowFullScreenImageState>();
-    match.Offer<WarningAdultContentState>(s.exitService);
-    match.Offer<MoveCameraState>();
-    match.Offer<RewardState>();
-    match.Offer<PresentationState>(s.galleryContentData);
-    match.Offer<CharacterCreationState>(s.dressing.fullDressingPartSelectorService, s.dressing.dressingItemsContainer,
-                                        s.exitService);
-    match.Offer<SetActiveWardrobeButtonState>();
-    match.Offer<SetForceLookState>(s.playerDataService);
-    match.Offer<ResetForceLookState>(s.playerDataService);
-    match.Offer<RateUsState>(s.rateUsService);
-    return match.state;
+    const std::tuple rows{
+        Plays<ContextState>(s.exitService),
+        Plays<ChangeBackgroundState>(),
+        Plays<InteractiveState>(s.playerDataService, s.gameShopService, s.exitService),
+        Plays<PlayerDialogState>(s.playerDataService, s.exitService),
+        Plays<DialogState>(s.exitService),
+        Plays<DelayState>(),
+        Plays<ResetEmotionState>(),
+        Plays<DressingState>(s.playerDataService, s.dressing.dressingPartSelectorService,
+                             s.dressing.dressingItemsContainer),
+        Plays<ShowTopPanelState>(),
+        Plays<NextSceneState>(),
+        Plays<EnterNameState>(s.playerDataService, s.exitService),
+        Plays<AddToInventoryState>(s.inventoryService),
+        Plays<ResetTempLookState>(s.playerDataService, s.storiesContainer),
+        Plays<ShowFullScreenImageState>(),
+        Plays<WarningAdultContentState>(s.exitService),
+        Plays<MoveCameraState>(),
+        Plays<RewardState>(),
+        Plays<PresentationState>(s.galleryContentData),
+        Plays<CharacterCreationState>(s.dressing.fullDressingPartSelectorService, s.dressing.dressingItemsContainer,
+                                      s.exitService),
+        Plays<SetActiveWardrobeButtonState>(),
+        Plays<SetForceLookState>(s.playerDataService),
+        Plays<ResetForceLookState>(s.playerDataService),
+        Plays<RateUsState>(s.rateUsService),
+    };
+    return MakeState(AllNodeTypes{}, rows, context, baseNode);
 }
 
 std::shared_ptr<WardrobeState> StateFactory::CreateWardrobeState(BaseNode& baseNode) const {

@@ -17,7 +17,8 @@ class StoriesContainer;
 class WardrobeState;
 struct DressingServices;
 
-/// Makes a new state for each node that is played.
+/// Makes a new state for each node that is played. It has one for each type of `AllNodeTypes` that a state plays, or
+/// the game doesn't build.
 class StateFactory {
 public:
     /// What only some states need, beside their context. The views, the stage among them, are in the context.

@@ -8,7 +8,8 @@
 #include "content/loading/node_reader.h"
 #include "host/storage/files.h"
 
-// A type of node is registered once, in the node reader's table; this holds the rest of the game to that table.
+// A type of node is registered once, in `AllNodeTypes`, of which the node reader's table is made; this holds the rest
+// of the game to that table.
 namespace dogear {
 namespace {
 
@@ -85,6 +86,15 @@ TEST(NodeTypes, EachIsInTheMonkeysContentAWholeGameTestAndTheWritersGuide) {
         }
         EXPECT_NE(guide.find("| `" + name + "` |"), std::string::npos)
             << name << " has no row in docs/writing-stories.md";
+    }
+}
+
+// A type that derives from another, and declares no `Read` of its own, would be read as the other.
+TEST(NodeTypes, EachIsReadByAReaderOfItsOwn) {
+    std::map<NodeDraft (*)(YamlMap&, const NodeNames&), std::string_view> readers;
+    for (const NodeType& type : NodeTypes()) {
+        const auto [reader, added] = readers.emplace(type.read, type.name);
+        EXPECT_TRUE(added) << type.name << " is read by the reader of " << reader->second;
     }
 }
 

@@ -9,6 +9,13 @@
 
 namespace dogear {
 
+// Each type of node says what a writer calls it, its `TypeName`, and declares its `Read`, which the loader defines in
+// a file named like the node's (flow_nodes.h's in content/loading/flow_node_readers.cpp): the nodes know the
+// loader's types by name only. `AllNodeTypes` lists the types.
+class YamlMap;
+struct NodeDraft;
+struct NodeNames;
+
 /// One step of a scene, joined to the next ones through named ports.
 class BaseNode {
 public:
@@ -52,6 +59,9 @@ private:
 /// Marks where a scene begins. It is never played: the node after it is the scene's root.
 class InitialNode final : public BaseNode {
 public:
+    static constexpr std::string_view TypeName = "Initial";
+    [[nodiscard]] static NodeDraft Read(YamlMap& fields, const NodeNames& names);
+
     [[nodiscard]] NodePacing Pacing() const override { return {Hold::Nothing}; }
 };
 

@@ -11,6 +11,9 @@ class SceneGraph;
 
 class DelayNode final : public BaseNode {
 public:
+    static constexpr std::string_view TypeName = "Delay";
+    [[nodiscard]] static NodeDraft Read(YamlMap& fields, const NodeNames& names);
+
     [[nodiscard]] NodePacing Pacing() const override { return {TimeUnlessZero(delay > 0)}; }
 
     explicit DelayNode(float delay) : delay(delay) {}
@@ -25,6 +28,9 @@ private:
 /// Jumps to another scene of the chapter.
 class NextSceneNode final : public BaseNode {
 public:
+    static constexpr std::string_view TypeName = "NextScene";
+    [[nodiscard]] static NodeDraft Read(YamlMap& fields, const NodeNames& names);
+
     [[nodiscard]] NodePacing Pacing() const override { return {Hold::Nothing}; }
 
     explicit NextSceneNode(SceneGraph& nextSceneGraph) : nextSceneGraph(nextSceneGraph) {}
@@ -41,6 +47,9 @@ private:
 
 class ShowTopPanelNode final : public BaseNode {
 public:
+    static constexpr std::string_view TypeName = "ShowTopPanel";
+    [[nodiscard]] static NodeDraft Read(YamlMap& fields, const NodeNames& names);
+
     [[nodiscard]] NodePacing Pacing() const override { return {Hold::Nothing}; }
 
     explicit ShowTopPanelNode(bool isShow) : isShow(isShow) {}
@@ -53,6 +62,9 @@ private:
 
 class ResetEmotionNode final : public BaseNode {
 public:
+    static constexpr std::string_view TypeName = "ResetEmotion";
+    [[nodiscard]] static NodeDraft Read(YamlMap& fields, const NodeNames& names);
+
     [[nodiscard]] NodePacing Pacing() const override { return {Hold::Nothing}; }
 
     explicit ResetEmotionNode(std::vector<CharacterData*> characters) : characters(std::move(characters)) {}
@@ -66,6 +78,9 @@ private:
 
 class RewardNode final : public BaseNode {
 public:
+    static constexpr std::string_view TypeName = "Reward";
+    [[nodiscard]] static NodeDraft Read(YamlMap& fields, const NodeNames& names);
+
     [[nodiscard]] NodePacing Pacing() const override { return {Hold::Control}; }
 
     RewardNode(int diamonds, int keys) : diamonds(diamonds), keys(keys) {}
@@ -80,11 +95,17 @@ private:
 
 class RateUsNode final : public BaseNode {
 public:
+    static constexpr std::string_view TypeName = "RateUs";
+    [[nodiscard]] static NodeDraft Read(YamlMap& fields, const NodeNames& names);
+
     [[nodiscard]] NodePacing Pacing() const override { return {Hold::ControlWhenDue}; }
 };
 
 class WarningAdultContentNode final : public BaseNode {
 public:
+    static constexpr std::string_view TypeName = "WarningAdultContent";
+    [[nodiscard]] static NodeDraft Read(YamlMap& fields, const NodeNames& names);
+
     [[nodiscard]] NodePacing Pacing() const override { return {Hold::Control}; }
 };
 

@@ -19,6 +19,9 @@ struct EnumNames<AppearingType> {
 
 class ChangeBackgroundNode final : public BaseNode {
 public:
+    static constexpr std::string_view TypeName = "ChangeBackground";
+    [[nodiscard]] static NodeDraft Read(YamlMap& fields, const NodeNames& names);
+
     [[nodiscard]] NodePacing Pacing() const override;
 
     struct Fields {
@@ -44,6 +47,9 @@ private:
 
 class MoveCameraNode final : public BaseNode {
 public:
+    static constexpr std::string_view TypeName = "MoveCamera";
+    [[nodiscard]] static NodeDraft Read(YamlMap& fields, const NodeNames& names);
+
     [[nodiscard]] NodePacing Pacing() const override { return {TimeUnlessZero(fields.time > 0)}; }
 
     struct Fields {
@@ -68,6 +74,9 @@ private:
 /// The chapter's title card.
 class PresentationNode final : public BaseNode {
 public:
+    static constexpr std::string_view TypeName = "Presentation";
+    [[nodiscard]] static NodeDraft Read(YamlMap& fields, const NodeNames& names);
+
     /// It covers the screen at once, and reveals it under the title card.
     [[nodiscard]] NodePacing Pacing() const override { return {Hold::Time, Cover::TakesOff}; }
 

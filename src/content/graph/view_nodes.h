@@ -24,6 +24,9 @@ protected:
 /// A narration.
 class ContextNode final : public ViewNode {
 public:
+    static constexpr std::string_view TypeName = "Context";
+    [[nodiscard]] static NodeDraft Read(YamlMap& fields, const NodeNames& names);
+
     [[nodiscard]] NodePacing Pacing() const override { return {Hold::Tap}; }
 
     struct Fields {
@@ -44,6 +47,9 @@ private:
 /// A character's line.
 class DialogNode : public ViewNode {
 public:
+    static constexpr std::string_view TypeName = "Dialog";
+    [[nodiscard]] static NodeDraft Read(YamlMap& fields, const NodeNames& names);
+
     [[nodiscard]] NodePacing Pacing() const override { return {Hold::Tap}; }
 
     struct Fields {
@@ -74,6 +80,9 @@ protected:
 /// A line or a thought of the player character.
 class PlayerDialogNode : public DialogNode {
 public:
+    static constexpr std::string_view TypeName = "PlayerDialog";
+    [[nodiscard]] static NodeDraft Read(YamlMap& fields, const NodeNames& names);
+
     PlayerDialogNode(Fields line, bool isThought) : DialogNode(std::move(line)), isThought(isThought) {}
 
     void SetPlayerData(CharacterData& characterData) { fields.characterData = &characterData; }
@@ -88,6 +97,9 @@ private:
 /// A choice. The player's bubble reads "..." while the answers are offered.
 class InteractiveNode final : public PlayerDialogNode {
 public:
+    static constexpr std::string_view TypeName = "Interactive";
+    [[nodiscard]] static NodeDraft Read(YamlMap& fields, const NodeNames& names);
+
     /// Its answers hold play, not a tap.
     [[nodiscard]] NodePacing Pacing() const override { return {Hold::Control}; }
 
@@ -116,6 +128,9 @@ private:
 /// Asks for the player character's name.
 class EnterNameNode final : public ViewNode {
 public:
+    static constexpr std::string_view TypeName = "EnterName";
+    [[nodiscard]] static NodeDraft Read(YamlMap& fields, const NodeNames& names);
+
     [[nodiscard]] NodePacing Pacing() const override { return {Hold::Control}; }
 
     explicit EnterNameNode(std::string defaultName) : defaultName(std::move(defaultName)) {}
@@ -130,6 +145,9 @@ private:
 
 class ShowFullScreenImageNode final : public ViewNode {
 public:
+    static constexpr std::string_view TypeName = "ShowFullScreenImage";
+    [[nodiscard]] static NodeDraft Read(YamlMap& fields, const NodeNames& names);
+
     [[nodiscard]] NodePacing Pacing() const override { return {Hold::Tap}; }
 
     ShowFullScreenImageNode(Sprite sprite, Color bgColor) : sprite(std::move(sprite)), bgColor(bgColor) {}

@@ -12,6 +12,9 @@ namespace dogear {
 /// An outfit choice.
 class DressingNode final : public BaseNode {
 public:
+    static constexpr std::string_view TypeName = "Dressing";
+    [[nodiscard]] static NodeDraft Read(YamlMap& fields, const NodeNames& names);
+
     [[nodiscard]] NodePacing Pacing() const override { return {Hold::Wardrobe}; }
 
     static constexpr std::string_view FreeOutputPort = "freeOutput";
@@ -47,6 +50,9 @@ private:
 
 class CharacterCreationNode final : public BaseNode {
 public:
+    static constexpr std::string_view TypeName = "CharacterCreation";
+    [[nodiscard]] static NodeDraft Read(YamlMap& fields, const NodeNames& names);
+
     [[nodiscard]] NodePacing Pacing() const override { return {Hold::Wardrobe}; }
 
     struct Fields {
@@ -67,6 +73,9 @@ private:
 
 class AddToInventoryNode final : public BaseNode {
 public:
+    static constexpr std::string_view TypeName = "AddToInventory";
+    [[nodiscard]] static NodeDraft Read(YamlMap& fields, const NodeNames& names);
+
     [[nodiscard]] NodePacing Pacing() const override { return {Hold::Nothing}; }
 
     struct Fields {
@@ -87,6 +96,9 @@ private:
 
 class SetForceLookNode final : public BaseNode {
 public:
+    static constexpr std::string_view TypeName = "SetForceLook";
+    [[nodiscard]] static NodeDraft Read(YamlMap& fields, const NodeNames& names);
+
     [[nodiscard]] NodePacing Pacing() const override { return {Hold::Nothing}; }
 
     explicit SetForceLookNode(ClothesData& clothesData) : clothesData(clothesData) {}
@@ -99,16 +111,25 @@ private:
 
 class ResetForceLookNode final : public BaseNode {
 public:
+    static constexpr std::string_view TypeName = "ResetForceLook";
+    [[nodiscard]] static NodeDraft Read(YamlMap& fields, const NodeNames& names);
+
     [[nodiscard]] NodePacing Pacing() const override { return {Hold::Nothing}; }
 };
 
 class ResetTempLookNode final : public BaseNode {
 public:
+    static constexpr std::string_view TypeName = "ResetTempLook";
+    [[nodiscard]] static NodeDraft Read(YamlMap& fields, const NodeNames& names);
+
     [[nodiscard]] NodePacing Pacing() const override { return {Hold::Nothing}; }
 };
 
 class SetActiveWardrobeButtonNode final : public BaseNode {
 public:
+    static constexpr std::string_view TypeName = "SetActiveWardrobeButton";
+    [[nodiscard]] static NodeDraft Read(YamlMap& fields, const NodeNames& names);
+
     [[nodiscard]] NodePacing Pacing() const override { return {Hold::Nothing}; }
 
     explicit SetActiveWardrobeButtonNode(bool isActive) : isActive(isActive) {}

@@ -18,6 +18,12 @@ struct NodeDraft {
         bool fallsThrough = true;
     };
 
+    /// Of a node of that type, whose only port is "output".
+    template <class TNode, class... Args>
+    [[nodiscard]] static NodeDraft Of(Args&&... args) {
+        return {.node = std::make_unique<TNode>(std::forward<Args>(args)...)};
+    }
+
     /// Never null: after a fatal mistake a bare node stands in, so that the ports that lead to it still check out.
     std::unique_ptr<BaseNode> node = std::make_unique<BaseNode>();
     /// Play can leave it by "output".
@@ -31,18 +37,21 @@ struct NodeNames {
     const IdTable<SceneGraph>& scenes;
 };
 
-/// A type of node, by the name that a writer gives it in "type", and how it is read. What holds play on a node of it
-/// is the node's own `Pacing`, and its state is its row in `StateFactory`.
+/// A type of node, by the name that a writer gives it in "type", and how it is read.
 struct NodeType {
     std::string_view name;
     NodeDraft (*read)(YamlMap& fields, const NodeNames& names);
 };
 
-/// Every type that a story can use. A test holds the monkey's content, the whole-game tests and the writers' guide to
-/// it.
+/// A row for each of `AllNodeTypes`, in its order, made of the node's `TypeName` and `Read`. A test holds the
+/// monkey's content, the whole-game tests and the writers' guide to it.
 [[nodiscard]] std::span<const NodeType> NodeTypes();
 
 /// Reads the type, the fields and the ports of a node: all but its id.
 [[nodiscard]] NodeDraft ReadNode(YamlMap& fields, const NodeNames& names);
+
+/// For a key that a writer may expect to work, but that this type of node has no use for: the game ignores it, and
+/// never looks up what it names. `instead` says what does work.
+void NoEffect(YamlMap& fields, std::string_view key, std::string_view type, std::string_view instead);
 
 }  // namespace dogear
