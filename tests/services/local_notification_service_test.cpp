@@ -27,7 +27,7 @@ TEST(Notifications, TheReminderComesAtSevenOnTheNextLocalDay) {
 TEST(Notifications, TheReminderFollowsTheCurrentStoryAndMovesOnOnceMissed) {
     Phone phone;
     ServicesRun run(phone);
-    EXPECT_THAT(run.Scheduled(), IsEmpty());
+    EXPECT_THAT(run.Scheduled(), ElementsAre("100 The tide at 2030-02-01T19:00:00Z"));  // The start story's.
 
     run.Choose("ferry");
     run.Away(86'400);
@@ -47,7 +47,7 @@ TEST(Notifications, TheFreeKeyNoticeKeepsItsMomentThroughTheSwitchAndARestart) {
         ServicesRun run(phone);
         run.Choose("ferry");
         EXPECT_TRUE(run.notifications.SetNotificationsOn(false));
-        run.notifications.ScheduleFreeKey(run.clock.UtcNow().AddSeconds(10'800));
+        run.Wallet().SetKeys(0);  // Its free key is due in three hours.
         EXPECT_THAT(run.Scheduled(), IsEmpty());
         EXPECT_TRUE(run.notifications.SetNotificationsOn(true));
         EXPECT_THAT(run.Scheduled(), both);
