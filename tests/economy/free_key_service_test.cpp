@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "support/economy_run.h"
+#include "support/time_server.h"
 
 namespace dogear {
 namespace {
@@ -107,6 +108,20 @@ TEST(FreeKey, AnEmptyWalletWithoutADateWaitsFromTheLaunch) {
     EconomyRun run(phone);
     EXPECT_EQ(run.freeKeys.RemainingTimeInterval(), 3 * Hour);
     EXPECT_THAT(run.Scheduled(), ElementsAre(StartsWith("100")));
+}
+
+TEST(FreeKey, GoesByTheNetworksTimeSoAClockSetForwardBringsItNoSooner) {
+    constexpr std::uint32_t Noon = 4'105'080'000;  // 2030-01-31T12:00:00Z, in the server's count.
+    Phone phone;
+    EconomyRun(phone).shop.BuyForKeys(2);  // By the phone's clock, which is right until now.
+
+    phone.clock.Advance(3 * Hour);  // The player sets it forward.
+    const TimeServer server;
+    phone.timeServer = server.Address();
+    const auto answer = server.Answer(Noon + 60, 0);
+    EconomyRun run(phone);
+    EXPECT_EQ(run.freeKeys.RemainingTimeInterval(), 3 * Hour - 60);
+    EXPECT_EQ(run.Wallet().GetKeys(), 0);
 }
 
 }  // namespace

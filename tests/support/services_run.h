@@ -52,6 +52,7 @@ struct ServicesRun : PhoneRun {
 
     Settings settings{
         .build = {.StartStoryId = "ferry"},
+        .timeServer = phone.timeServer,
         .links = {.AppUrl = "https://example.org/app"},
         .notifications = LocalNotificationSettings({.defaultNotificationData = {.Title = "Read on"},
                                                     .notifications = {{.StoryId = "ferry", .Title = "The tide"}},
