@@ -39,6 +39,18 @@ TEST(Notifications, TheReminderFollowsTheCurrentStoryAndMovesOnOnceMissed) {
     EXPECT_THAT(run.Scheduled(), ElementsAre("100 Read on at 2030-02-04T19:00:00Z"));
 }
 
+TEST(Notifications, EachLaunchMovesTheReminderOnToTheNextEveningAlsoFromTheLobby) {
+    Phone phone;
+    {
+        ServicesRun run(phone);
+        run.Saved().ClearActiveStory();  // Back in the lobby, as the next launch will be.
+        EXPECT_THAT(run.Scheduled(), ElementsAre("100 The tide at 2030-02-01T19:00:00Z"));
+    }
+    phone.clock.Advance(86'400);
+    const ServicesRun run(phone);
+    EXPECT_THAT(run.Scheduled(), ElementsAre("100 The tide at 2030-02-02T19:00:00Z"));
+}
+
 TEST(Notifications, TheFreeKeyNoticeKeepsItsMomentThroughTheSwitchAndARestart) {
     Phone phone;
     const TimeZone zone(TimeZone::NewYork);
