@@ -1,10 +1,10 @@
 #include "app/scenes.h"
 
 #include "app/launch/application_launch_screen.h"
-#include "app/launch/game_launcher.h"
 #include "app/loading/game_loader.h"
 #include "app/loading/loading_screen.h"
 #include "app/project_services.h"
+#include "economy/game_launcher.h"
 #include "economy/game_shop_service.h"
 #include "engine/game_exit_service.h"
 #include "engine/game_starter.h"

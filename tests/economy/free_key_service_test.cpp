@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "support/economy_run.h"
+#include "support/time_server.h"
 
 namespace dogear {
 namespace {
@@ -55,7 +56,7 @@ TEST(FreeKey, CountsTimeInTheBackgroundAndBetweenRunsExactlyOnce) {
     EconomyRun run(phone);
     run.Wait(1);
     EXPECT_EQ(run.Wallet().GetKeys(), 1);
-    EXPECT_THAT(run.Scheduled(), IsEmpty());
+    EXPECT_THAT(run.Scheduled(), ElementsAre(StartsWith("100")));
     EXPECT_THAT(run.shownNotifications, IsEmpty());
 }
 
@@ -71,12 +72,12 @@ TEST(FreeKey, KeysFromElsewhereDropTheWaitAndAnotherZeroRestartsIt) {
     run.shop.BuyForKeys(0);
     run.Wait(2 * Hour);
     EXPECT_EQ(run.freeKeys.RemainingTimeInterval(), Hour);
-    EXPECT_THAT(run.Scheduled(), ElementsAre("200 A key at 2030-01-31T17:00:00Z"));
+    EXPECT_THAT(run.Scheduled(), ElementsAre("200 A key at 2030-01-31T17:00:00Z", StartsWith("100")));
 
     run.Wallet().AddKeyCurrency(2);
     run.Wallet().AddKeyCurrency(1);
     EXPECT_EQ(run.freeKeys.RemainingTimeInterval(), 0);
-    EXPECT_THAT(run.Scheduled(), IsEmpty());
+    EXPECT_THAT(run.Scheduled(), ElementsAre(StartsWith("100")));
     run.Away(5 * Hour);
     EXPECT_EQ(run.Wallet().GetKeys(), 3);
 }
@@ -91,18 +92,36 @@ TEST(FreeKey, ABonusWorthNoKeysLeavesTheWaitAlone) {
 
     run.bonuses.Collect(BonusItem::DailyCheckIn, [](bool) {});
     EXPECT_EQ(run.freeKeys.RemainingTimeInterval(), Hour);
-    EXPECT_THAT(run.Scheduled(), ElementsAre("200 A key at 2030-01-31T15:00:00Z"));
+    EXPECT_THAT(run.Scheduled(), ElementsAre("200 A key at 2030-01-31T15:00:00Z", StartsWith("100")));
     run.Wait(Hour);
     EXPECT_EQ(run.Wallet().GetKeys(), 1);
 }
 
 TEST(FreeKey, AnEmptyWalletWithoutADateWaitsFromTheLaunch) {
     Phone phone;
-    ServicesRun(phone).Wallet().SetKeys(0);
+    {
+        UserDataService saved(phone.preferences, phone.clock);
+        saved.LoadUserData();
+        saved.GetUserData().GetWalledData().SetKeys(0);
+    }
     phone.clock.Advance(Hour);
     EconomyRun run(phone);
     EXPECT_EQ(run.freeKeys.RemainingTimeInterval(), 3 * Hour);
-    EXPECT_THAT(run.Scheduled(), IsEmpty());
+    EXPECT_THAT(run.Scheduled(), ElementsAre(StartsWith("100")));
+}
+
+TEST(FreeKey, GoesByTheNetworksTimeSoAClockSetForwardBringsItNoSooner) {
+    constexpr std::uint32_t Noon = 4'105'080'000;  // 2030-01-31T12:00:00Z, in the server's count.
+    Phone phone;
+    EconomyRun(phone).shop.BuyForKeys(2);  // By the phone's clock, which is right until now.
+
+    phone.clock.Advance(3 * Hour);  // The player sets it forward.
+    const TimeServer server;
+    phone.timeServer = server.Address();
+    const auto answer = server.Answer(Noon + 60, 0);
+    EconomyRun run(phone);
+    EXPECT_EQ(run.freeKeys.RemainingTimeInterval(), 3 * Hour - 60);
+    EXPECT_EQ(run.Wallet().GetKeys(), 0);
 }
 
 }  // namespace

@@ -56,11 +56,10 @@ TEST(Analytics, TheLaunchFunnelKnowsNeitherStoryNorWalletAndTellsTheTimeAfter203
     Phone phone;
     phone.clock.SetUtcNow(*DateTime::FromIsoText("2040-01-01T00:00:00Z"));
     ServicesRun run(phone);
-    run.userDataService.SetActiveStory(run.Choose("ferry").GetStoryId());
+    ASSERT_TRUE(run.Saved().IsActiveStoryExist());  // The start story, of which the funnel says nothing.
 
-    run.analytics.LogLaunchFunnel({.Step = LaunchFunnelStep::AppLoad});
-    EXPECT_EQ(run.events.at(0).name, "technical");
-    EXPECT_EQ(run.events.at(0).data, json::parse(R"({"step_name": "01_application_load", "first_start": true,
+    EXPECT_EQ(run.launchEvents.at(0).name, "technical");
+    EXPECT_EQ(run.launchEvents.at(0).data, json::parse(R"({"step_name": "01_application_load", "first_start": true,
         "client_time": "2040-01-01 00:00:00", "client_uxtimestamp": "2208988800",
         "key_balance": 0, "hard_balance": 0})"));
 
@@ -71,6 +70,7 @@ TEST(Analytics, TheLaunchFunnelKnowsNeitherStoryNorWalletAndTellsTheTimeAfter203
 TEST(Analytics, TheActiveStoryReplacesTheCallersAndAnUnknownChapterHasNoNumber) {
     Phone phone;
     ServicesRun run(phone);
+    run.Saved().ClearActiveStory();  // As the way back to the lobby does.
     run.Choose("ferry").SetChapterId("withdrawn");
     const CurrencyInfo info{{.StoryName = "lemon", .ChapterName = "one", .ChapterNumber = 1}};
 

@@ -27,7 +27,7 @@ TEST(Notifications, TheReminderComesAtSevenOnTheNextLocalDay) {
 TEST(Notifications, TheReminderFollowsTheCurrentStoryAndMovesOnOnceMissed) {
     Phone phone;
     ServicesRun run(phone);
-    EXPECT_THAT(run.Scheduled(), IsEmpty());
+    EXPECT_THAT(run.Scheduled(), ElementsAre("100 The tide at 2030-02-01T19:00:00Z"));  // The start story's.
 
     run.Choose("ferry");
     run.Away(86'400);
@@ -39,6 +39,18 @@ TEST(Notifications, TheReminderFollowsTheCurrentStoryAndMovesOnOnceMissed) {
     EXPECT_THAT(run.Scheduled(), ElementsAre("100 Read on at 2030-02-04T19:00:00Z"));
 }
 
+TEST(Notifications, EachLaunchMovesTheReminderOnToTheNextEveningAlsoFromTheLobby) {
+    Phone phone;
+    {
+        ServicesRun run(phone);
+        run.Saved().ClearActiveStory();  // Back in the lobby, as the next launch will be.
+        EXPECT_THAT(run.Scheduled(), ElementsAre("100 The tide at 2030-02-01T19:00:00Z"));
+    }
+    phone.clock.Advance(86'400);
+    const ServicesRun run(phone);
+    EXPECT_THAT(run.Scheduled(), ElementsAre("100 The tide at 2030-02-02T19:00:00Z"));
+}
+
 TEST(Notifications, TheFreeKeyNoticeKeepsItsMomentThroughTheSwitchAndARestart) {
     Phone phone;
     const TimeZone zone(TimeZone::NewYork);
@@ -47,7 +59,7 @@ TEST(Notifications, TheFreeKeyNoticeKeepsItsMomentThroughTheSwitchAndARestart) {
         ServicesRun run(phone);
         run.Choose("ferry");
         EXPECT_TRUE(run.notifications.SetNotificationsOn(false));
-        run.notifications.ScheduleFreeKey(run.clock.UtcNow().AddSeconds(10'800));
+        run.Wallet().SetKeys(0);  // Its free key is due in three hours.
         EXPECT_THAT(run.Scheduled(), IsEmpty());
         EXPECT_TRUE(run.notifications.SetNotificationsOn(true));
         EXPECT_THAT(run.Scheduled(), both);

@@ -1,58 +1,18 @@
 #include "services/real_time_service.h"
 
-#include <arpa/inet.h>
 #include <gmock/gmock.h>
-#include <poll.h>
 
-#include <future>
-
-#include "host/file_descriptor.h"
 #include "host/socket_network.h"
 #include "support/captured_log.h"
+#include "support/time_server.h"
 
 namespace dogear {
 namespace {
 
 using namespace testing;
-using Bytes = std::vector<std::uint8_t>;
+using Bytes = TimeServer::Bytes;
 
 const DateTime DeviceTime = *DateTime::FromIsoText("2031-06-01T08:00:00Z");
-
-/// A UDP socket on loopback.
-struct TimeServer {
-    TimeServer() {
-        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        socklen_t size = sizeof address;
-        EXPECT_EQ(bind(descriptor.Get(), reinterpret_cast<sockaddr*>(&address), size), 0);
-        getsockname(descriptor.Get(), reinterpret_cast<sockaddr*>(&address), &size);
-        port = ntohs(address.sin_port);
-    }
-
-    [[nodiscard]] std::string Address() const { return fmt::format("127.0.0.1:{}", port); }
-
-    /// Leap indicator 0, version 4, mode 4 (server), stratum 1, as a working server answers.
-    static constexpr std::uint32_t ServerHeader = 0x2401'0000;
-
-    /// Answers one request, and gives that request.
-    [[nodiscard]] std::future<Bytes> Answer(std::uint32_t seconds, std::uint32_t fraction, size_t length = 48,
-                                            std::uint32_t header = ServerHeader) const {
-        return std::async(std::launch::async, [=, socket = descriptor.Get()] {
-            pollfd waiting{.fd = socket, .events = POLLIN};
-            if (poll(&waiting, 1, 60'000) != 1) return Bytes();
-            Bytes request(100);
-            sockaddr client{};
-            socklen_t size = sizeof client;
-            request.resize(static_cast<size_t>(recvfrom(socket, request.data(), request.size(), 0, &client, &size)));
-            const std::array<std::uint32_t, 17> words{htonl(header),  0, 0, 0, 0, 0, 0, 0, 0, 0, htonl(seconds),
-                                                      htonl(fraction)};
-            sendto(socket, words.data(), length, 0, &client, size);
-            return request;
-        });
-    }
-
-    FileDescriptor descriptor{socket(AF_INET, SOCK_DGRAM, 0)};
-    std::uint16_t port = 0;
-};
 
 struct RealTime : Test {
     RealTimeService StartedWith(const std::string& address) {

@@ -11,12 +11,6 @@ namespace {
 using namespace testing;
 
 struct Routing : Test {
-    Routing() {
-        for (const char* name : {SceneNames::LobbyScene, SceneNames::LoadingScene, SceneNames::GameScene}) {
-            run.runtime.Scenes().Register(name, [this] { return std::make_unique<Scene>(run.runtime); });
-        }
-    }
-
     std::string SceneAfterASecond() {
         run.Wait(1);
         return run.runtime.Scenes().OpenSceneName();
@@ -24,15 +18,14 @@ struct Routing : Test {
 
     Phone phone;
     ServicesRun run{phone};
-    SceneLoader loader{run.runtime.Scenes(), run.runtime.GetScope()};
-    SceneRouter router{loader, run.userDataService};
+    SceneRouter& router = run.sceneRouter;
 };
 
 TEST_F(Routing, AHeldBackLoadKeepsTheLoaderBusyUntilItsSceneHasOpened) {
     const CapturedLog log;
     float progress = -1;
     router.LoadAsync(SceneNames::GameScene, false, [&](float value) { progress = value; });
-    EXPECT_EQ(SceneAfterASecond(), "Empty");
+    EXPECT_EQ(SceneAfterASecond(), SceneNames::LoadingScene);  // Where the launch went.
     EXPECT_THAT(progress, AllOf(Ge(0), Lt(1)));
 
     router.LoadAsync(SceneNames::LobbyScene, true, [](float) { FAIL(); });

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "economy/ads/mediation_service.h"
 #include "economy/bonuses/bonus_service.h"
-#include "economy/free_key_service.h"
 #include "economy/shop_service.h"
 #include "support/services_run.h"
 
@@ -10,7 +8,8 @@ namespace dogear {
 
 inline constexpr int Hour = 3600;
 
-/// A run with the economy launched as well. Its first video is loaded within a second.
+/// A launched run with the services that the lobby and the game scene add: the shop and the bonuses. Its first video
+/// is loaded within a second.
 struct EconomyRun : ServicesRun {
     static BonusSettingsContainer UsualBonuses() {
         return {.rewardedAds = {3, 3600, 2, CurrencyType::Hard},
@@ -20,20 +19,12 @@ struct EconomyRun : ServicesRun {
     }
 
     explicit EconomyRun(Phone& phone, BonusSettingsContainer bonusSettings = UsualBonuses())
-        : ServicesRun(phone), bonusSettings(std::move(bonusSettings)) {
-        mediation.StartService();
-        freeKeys.Prepare();
-    }
+        : ServicesRun(phone), bonusSettings(std::move(bonusSettings)) {}
 
     BonusSettingsContainer bonusSettings;
-    GlobalRoutineHelper routineHelper{runtime.GetScope()};
-    GlobalLifecycleHelper lifecycleHelper{runtime.OnFocusChanged};
-    MediationService mediation{routineHelper, device.mediation, settings.sdk};
     ShopService shop{userDataService};
     BonusService bonuses{bonusSettings, gallery,   userDataService, realTime,
                          routineHelper, mediation, analytics,       runtime.OnFocusChanged};
-    FreeKeyService freeKeys{userDataService, realTime,      notifications,  analytics,
-                            gallery,         routineHelper, lifecycleHelper};
 };
 
 }  // namespace dogear

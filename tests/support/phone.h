@@ -23,6 +23,8 @@ struct Phone {
     VirtualClock clock{StartTime()};
     MemoryPreferences preferences;
     TempFolder dataFolder;
+    /// Where the launch asks the time, as HOST:PORT; when empty, the game goes by the device's clock.
+    std::string timeServer;
 };
 
 /// One run on a phone: the real stand-ins, and a record of what they were asked to do. It takes over the phone's

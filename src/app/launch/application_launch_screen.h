@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/launch/game_launcher.h"
+#include "economy/game_launcher.h"
 #include "platform/ui/controls.h"
 
 namespace dogear {

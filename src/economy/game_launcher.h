@@ -30,6 +30,9 @@ struct StartStorySetter {
 };
 
 /// Starts the application, and leads on to the story that was being read or else to the lobby.
+///
+/// It lies beside the free keys, the highest of the services that it starts, so that the tests of the services can
+/// launch through it as the game does.
 class GameLauncher {
 public:
     struct Services {

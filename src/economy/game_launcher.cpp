@@ -1,4 +1,4 @@
-#include "app/launch/game_launcher.h"
+#include "economy/game_launcher.h"
 
 #include <locale>
 
