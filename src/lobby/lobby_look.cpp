@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/ui/canvas.h"
 #include "widgets/icons.h"
 
 namespace dogear::LobbyLook {
@@ -16,33 +15,43 @@ constexpr Placement RoundControl = Placement::At(Anchor::Center, {ButtonHeight, 
 
 }  // namespace
 
-float HeaderTop(const Element& element) {
-    return std::max(element.GetCanvas().SafeAreaInsets().top, 2 * Step);
+float HeaderTop(const Insets& safeArea) {
+    return std::max(safeArea.top, 2 * Step);
 }
 
-float HeaderBottom(const Element& element) {
-    return HeaderTop(element) + TouchSize + Step;
+float HeaderBottom(const Insets& safeArea) {
+    return HeaderTop(safeArea) + TouchSize + Step;
 }
 
-void AddHeaderScrim(Element& parent) {
-    Styled::AddScrim(parent, Placement::Top(HeaderBottom(parent) + 2 * Margin), Ink.WithAlpha(0.6f), Ink.WithAlpha(0));
+Placement HeaderRow(const Insets& safeArea) {
+    return Placement::Top(TouchSize, {Margin, Margin, HeaderTop(safeArea), 0});
 }
 
-Element& AddHeaderCover(Element& parent) {
+void AddHeaderScrim(Element& parent, SafeAreaFitter& safeArea) {
+    auto& scrim = Styled::AddScrim(parent, {}, Ink.WithAlpha(0.6f), Ink.WithAlpha(0));
+    FollowSafeArea(scrim, safeArea,
+                   [&scrim](const Insets& safe) { scrim.Place(Placement::Top(HeaderBottom(safe) + 2 * Margin)); });
+}
+
+Element& AddHeaderCover(Element& parent, SafeAreaFitter& safeArea) {
     constexpr float Fade = 2 * Step;
-    auto& cover = parent.AddAt<Panel>(Placement::Top(HeaderBottom(parent)), GroundPanel);
+    auto& cover = parent.Add<Panel>(GroundPanel);
     cover.SetHitTarget(true);
+    FollowSafeArea(cover, safeArea, [&cover](const Insets& safe) { cover.Place(Placement::Top(HeaderBottom(safe))); });
     Styled::AddScrim(cover, Placement::Bottom(Fade, {.bottom = -Fade}), Ink, Ink.WithAlpha(0));
     return cover;
 }
 
 Element& AddPage(Element& root, std::string title, std::string subtitle) {
+    auto& safeArea = root.Add<SafeAreaFitter>();
     auto& page = root.Add<ScrollView>(Axis::Vertical).Content();
-    page.SetLayout(StackLayout::Column(0, {Margin, Margin, HeaderBottom(root) + 3 * Step, 0}));
+    FollowSafeArea(page, safeArea, [&page](const Insets& safe) {
+        page.SetLayout(StackLayout::Column(0, {Margin, Margin, HeaderBottom(safe) + 3 * Step, 0}));
+    });
     page.Add<Label>(std::move(title), Sized(TitleText, 88));
     Styled::AddSpacer(page, Step);
     page.Add<Label>(std::move(subtitle), Colored(BodyText, Quiet));
-    AddHeaderCover(root);
+    AddHeaderCover(root, safeArea);
 
     auto& column = page.Add();
     column.SetLayout(StackLayout::Column(2 * Step, {.top = Margin}));

@@ -8,15 +8,17 @@
 /// The pieces of look that the lobby's screens have in common.
 namespace dogear::LobbyLook {
 
-/// From the screen's top edge to the row that holds the wallet.
-[[nodiscard]] float HeaderTop(const Element& element);
+/// From the screen's top edge to the row that holds the wallet: below the notch, and never nearer than two steps.
+[[nodiscard]] float HeaderTop(const Insets& safeArea);
 /// From the screen's top edge to just under that row.
-[[nodiscard]] float HeaderBottom(const Element& element);
+[[nodiscard]] float HeaderBottom(const Insets& safeArea);
+/// That row, across the screen within the margins.
+[[nodiscard]] Placement HeaderRow(const Insets& safeArea);
 
 /// Darkens the top of a picture, for the wallet and the system's own bar.
-void AddHeaderScrim(Element& parent);
+void AddHeaderScrim(Element& parent, SafeAreaFitter& safeArea);
 /// Hides what has been scrolled up behind the wallet.
-Element& AddHeaderCover(Element& parent);
+Element& AddHeaderCover(Element& parent, SafeAreaFitter& safeArea);
 
 /// A page of the tab bar that scrolls, under its title. Gives the column to fill.
 Element& AddPage(Element& root, std::string title, std::string subtitle);

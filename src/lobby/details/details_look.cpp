@@ -60,6 +60,7 @@ LockedButton AddLockedButton(Element& row) {
 
 StoryDetailsScreen::Tree StoryDetailsScreen::Build(Element& root) {
     root.Add<Panel>(GroundPanel).SetHitTarget(true);
+    auto& safeArea = root.Add<SafeAreaFitter>();
 
     auto& column = root.Add();
     column.SetLayout(StackLayout::Column(3 * Step));
@@ -80,11 +81,13 @@ StoryDetailsScreen::Tree StoryDetailsScreen::Build(Element& root) {
     auto& unlock = Styled::Widen(Styled::AddPremiumButton(row, "playButtonPrice", "Unlock chapter")).button;
     const auto locked = AddLockedButton(row);
     auto& bookmark = AddBookmarkToggle(row, "bookmarkToggle");
-    Styled::AddBottomSpacer(foot);
+    Styled::AddBottomSpacer(foot, safeArea);
 
-    AddHeaderScrim(root);
-    const auto close = Styled::AddIconButton(root, "closeButton", Icons::Back, Anchor::TopLeft,
-                                             {Styled::IconButtonMargin, -HeaderTop(root)});
+    AddHeaderScrim(root, safeArea);
+    const auto close = Styled::AddIconButton(root, "closeButton", Icons::Back, Anchor::TopLeft, {});
+    FollowSafeArea(close.button, safeArea, [&button = close.button](const Insets& safe) {
+        button.SetAnchoredPosition({Styled::IconButtonMargin, -HeaderTop(safe)});
+    });
     return {.previewImage = poster,
             .previewIconImage = titleIcon,
             .titleLabel = heading.titleLabel,
