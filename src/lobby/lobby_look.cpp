@@ -1,6 +1,5 @@
 #include "lobby/lobby_look.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "widgets/icons.h"
@@ -13,45 +12,50 @@ namespace {
 
 constexpr Placement RoundControl = Placement::At(Anchor::Center, {ButtonHeight, ButtonHeight});
 
+/// Draws `element` under the header's row, and over what was put under it before.
+Element& UnderRow(const Header& header, Element& element) {
+    element.SetLayoutHints({.isIgnored = true});
+    element.SetSiblingIndex(header.row.SiblingIndex());
+    return element;
+}
+
 }  // namespace
 
-float HeaderTop(const Insets& safeArea) {
-    return std::max(safeArea.top, 2 * Step);
+Header AddHeader(Element& parent, SafeAreaFitter& safeArea) {
+    // Until the fitter has found the notch, the band is that of a screen without one.
+    auto& band = parent.AddAt<HeaderSafeAreaFitter>(
+        Placement::Top(0), StackLayout::Column(0, {Margin, Margin, HeaderSafeAreaFitter::MinOffset, Step}));
+    band.SetContentFit({.height = true});
+    band.Listen(safeArea.OnRectChange, [&band](const Element& fitted) { band.HandleSafeAreaRectUpdate(fitted); });
+    auto& row = band.Add();
+    row.SetLayoutHints({.height = TouchSize});
+    return {band, row};
 }
 
-float HeaderBottom(const Insets& safeArea) {
-    return HeaderTop(safeArea) + TouchSize + Step;
+void AddHeaderScrim(const Header& header) {
+    UnderRow(header, Styled::AddScrim(header.band, Placement::Fill({.bottom = -2 * Margin}), Ink.WithAlpha(0.6f),
+                                      Ink.WithAlpha(0)));
 }
 
-Placement HeaderRow(const Insets& safeArea) {
-    return Placement::Top(TouchSize, {Margin, Margin, HeaderTop(safeArea), 0});
-}
-
-void AddHeaderScrim(Element& parent, SafeAreaFitter& safeArea) {
-    auto& scrim = Styled::AddScrim(parent, {}, Ink.WithAlpha(0.6f), Ink.WithAlpha(0));
-    FollowSafeArea(scrim, safeArea,
-                   [&scrim](const Insets& safe) { scrim.Place(Placement::Top(HeaderBottom(safe) + 2 * Margin)); });
-}
-
-Element& AddHeaderCover(Element& parent, SafeAreaFitter& safeArea) {
+Element& AddHeaderCover(const Header& header) {
     constexpr float Fade = 2 * Step;
-    auto& cover = parent.Add<Panel>(GroundPanel);
+    auto& cover = header.band.Add<Panel>(GroundPanel);
     cover.SetHitTarget(true);
-    FollowSafeArea(cover, safeArea, [&cover](const Insets& safe) { cover.Place(Placement::Top(HeaderBottom(safe))); });
     Styled::AddScrim(cover, Placement::Bottom(Fade, {.bottom = -Fade}), Ink, Ink.WithAlpha(0));
-    return cover;
+    return UnderRow(header, cover);
 }
 
 Element& AddPage(Element& root, std::string title, std::string subtitle) {
     auto& safeArea = root.Add<SafeAreaFitter>();
     auto& page = root.Add<ScrollView>(Axis::Vertical).Content();
-    FollowSafeArea(page, safeArea, [&page](const Insets& safe) {
-        page.SetLayout(StackLayout::Column(0, {Margin, Margin, HeaderBottom(safe) + 3 * Step, 0}));
-    });
+    page.SetLayout(StackLayout::Column(0, Insets::Symmetric(Margin, 0)));
+    // The page starts below a band like the header that stands over it, and scrolls up under that.
+    AddHeader(page, safeArea);
+    Styled::AddSpacer(page, 3 * Step);
     page.Add<Label>(std::move(title), Sized(TitleText, 88));
     Styled::AddSpacer(page, Step);
     page.Add<Label>(std::move(subtitle), Colored(BodyText, Quiet));
-    AddHeaderCover(root, safeArea);
+    AddHeaderCover(AddHeader(root, safeArea));
 
     auto& column = page.Add();
     column.SetLayout(StackLayout::Column(2 * Step, {.top = Margin}));

@@ -83,11 +83,10 @@ StoryDetailsScreen::Tree StoryDetailsScreen::Build(Element& root) {
     auto& bookmark = AddBookmarkToggle(row, "bookmarkToggle");
     Styled::AddBottomSpacer(foot, safeArea);
 
-    AddHeaderScrim(root, safeArea);
-    const auto close = Styled::AddIconButton(root, "closeButton", Icons::Back, Anchor::TopLeft, {});
-    FollowSafeArea(close.button, safeArea, [&button = close.button](const Insets& safe) {
-        button.SetAnchoredPosition({Styled::IconButtonMargin, -HeaderTop(safe)});
-    });
+    const auto header = AddHeader(root, safeArea);
+    AddHeaderScrim(header);
+    const auto close = Styled::AddIconButton(header.row, "closeButton", Icons::Back, Anchor::TopLeft,
+                                             {Styled::IconButtonMargin - Margin, 0});
     return {.previewImage = poster,
             .previewIconImage = titleIcon,
             .titleLabel = heading.titleLabel,

@@ -44,13 +44,14 @@ GalleryScreen::Tree GalleryScreen::Build(Element& root, const LobbyServices& ser
     // Room for a short list to be scrolled to. The screen adds more where the list is shortened by a filter.
     list.SetLayoutHints({.minHeight = 0.4f * screenHeight});
 
-    AddHeaderScrim(root, safeArea);
+    const auto header = AddHeader(root, safeArea);
+    AddHeaderScrim(header);
     return {.scrollView = scrollView,
             .storyPreview = card,
             .filterController = filters,
             .storiesListPlaceholder = list,
             .bookmarkPlaceholderLabel = AddBookmarkPlaceholder(list),
-            .headerCover = AddHeaderCover(root, safeArea)};
+            .headerCover = AddHeaderCover(header)};
 }
 
 GalleryStoryPreview::Tree GalleryStoryPreview::Build(Element& root) {

@@ -50,8 +50,7 @@ LobbyTabBarController::Tree LobbyTabBarController::Build(Element& root, ToggleGr
     auto& galleryScreen = root.Add<GalleryScreen>(lobbyController, services);
     auto& bonusListView = root.Add<BonusListView>(services.bonusService);
     auto& profileView = root.Add<ProfileScreenController>(lobbyController, services);
-    auto& title = root.Add<Label>("Dogear", Aligned(HeadingText, Anchor::Left));
-    FollowSafeArea(title, safeArea, [&title](const Insets& safe) { title.Place(LobbyLook::HeaderRow(safe)); });
+    LobbyLook::AddHeader(root, safeArea).row.Add<Label>("Dogear", Aligned(HeadingText, Anchor::Left));
 
     auto& bar = AddBar(root, safeArea);
     auto& gallery =

@@ -235,9 +235,9 @@ TEST(Restart, TakesOffTheOutfitThatTheChapterLent) {
 TEST(StoryDetails, ItsBackButtonStandsBelowTheNotchAndTheTabsAboveTheSystemBar) {
     struct Case {
         int top, bottom;
-        float backTop;  ///< Two steps down on a screen without a notch.
+        float backTop;  ///< In pixels: the header fitter's least padding (48 units), or 10 units below the notch.
     };
-    for (const auto& [top, bottom, backTop] : {Case{0, 0, 12}, Case{90, 50, 90}}) {
+    for (const auto& [top, bottom, backTop] : {Case{0, 0, 24}, Case{90, 50, 95}}) {
         SCOPED_TRACE(top);
         Game game{
             PricedFerry(1, 1), {}, {.game = {.size = PixelSize{540, 1260}, .topInset = top, .bottomInset = bottom}}};
