@@ -16,7 +16,8 @@ namespace {
 
 /// One wallet serves every screen, so it lies above them all.
 WalletMenuCountdownPopup& AddWallet(Element& root, const LobbyServices& services) {
-    auto& row = root.AddAt(Placement::Top(TouchSize, {Margin, Margin, LobbyLook::HeaderTop(root), 0}));
+    auto& safeArea = root.Add<SafeAreaFitter>();
+    auto& row = LobbyLook::AddHeader(root, safeArea).row;
     row.SetLayout(StackLayout::Row(Step, {}, Anchor::Right));
     auto& countdown =
         row.Add<WalletMenuCountdownPopup>(services.freeKeyService, WalletMenuCountdownPopup::Form::Compact);

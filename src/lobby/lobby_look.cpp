@@ -1,9 +1,7 @@
 #include "lobby/lobby_look.h"
 
-#include <algorithm>
 #include <utility>
 
-#include "platform/ui/canvas.h"
 #include "widgets/icons.h"
 
 namespace dogear::LobbyLook {
@@ -14,35 +12,50 @@ namespace {
 
 constexpr Placement RoundControl = Placement::At(Anchor::Center, {ButtonHeight, ButtonHeight});
 
+/// Draws `element` under the header's row, and over what was put under it before.
+Element& UnderRow(const Header& header, Element& element) {
+    element.SetLayoutHints({.isIgnored = true});
+    element.SetSiblingIndex(header.row.SiblingIndex());
+    return element;
+}
+
 }  // namespace
 
-float HeaderTop(const Element& element) {
-    return std::max(element.GetCanvas().SafeAreaInsets().top, 2 * Step);
+Header AddHeader(Element& parent, SafeAreaFitter& safeArea) {
+    // Until the fitter has found the notch, the band is that of a screen without one.
+    auto& band = parent.AddAt<HeaderSafeAreaFitter>(
+        Placement::Top(0), StackLayout::Column(0, {Margin, Margin, HeaderSafeAreaFitter::MinOffset, Step}));
+    band.SetContentFit({.height = true});
+    band.Listen(safeArea.OnRectChange, [&band](const Element& fitted) { band.HandleSafeAreaRectUpdate(fitted); });
+    auto& row = band.Add();
+    row.SetLayoutHints({.height = TouchSize});
+    return {band, row};
 }
 
-float HeaderBottom(const Element& element) {
-    return HeaderTop(element) + TouchSize + Step;
+void AddHeaderScrim(const Header& header) {
+    UnderRow(header, Styled::AddScrim(header.band, Placement::Fill({.bottom = -2 * Margin}), Ink.WithAlpha(0.6f),
+                                      Ink.WithAlpha(0)));
 }
 
-void AddHeaderScrim(Element& parent) {
-    Styled::AddScrim(parent, Placement::Top(HeaderBottom(parent) + 2 * Margin), Ink.WithAlpha(0.6f), Ink.WithAlpha(0));
-}
-
-Element& AddHeaderCover(Element& parent) {
+Element& AddHeaderCover(const Header& header) {
     constexpr float Fade = 2 * Step;
-    auto& cover = parent.AddAt<Panel>(Placement::Top(HeaderBottom(parent)), GroundPanel);
+    auto& cover = header.band.Add<Panel>(GroundPanel);
     cover.SetHitTarget(true);
     Styled::AddScrim(cover, Placement::Bottom(Fade, {.bottom = -Fade}), Ink, Ink.WithAlpha(0));
-    return cover;
+    return UnderRow(header, cover);
 }
 
 Element& AddPage(Element& root, std::string title, std::string subtitle) {
+    auto& safeArea = root.Add<SafeAreaFitter>();
     auto& page = root.Add<ScrollView>(Axis::Vertical).Content();
-    page.SetLayout(StackLayout::Column(0, {Margin, Margin, HeaderBottom(root) + 3 * Step, 0}));
+    page.SetLayout(StackLayout::Column(0, Insets::Symmetric(Margin, 0)));
+    // The page starts below a band like the header that stands over it, and scrolls up under that.
+    AddHeader(page, safeArea);
+    Styled::AddSpacer(page, 3 * Step);
     page.Add<Label>(std::move(title), Sized(TitleText, 88));
     Styled::AddSpacer(page, Step);
     page.Add<Label>(std::move(subtitle), Colored(BodyText, Quiet));
-    AddHeaderCover(root);
+    AddHeaderCover(AddHeader(root, safeArea));
 
     auto& column = page.Add();
     column.SetLayout(StackLayout::Column(2 * Step, {.top = Margin}));

@@ -15,6 +15,15 @@ void SafeAreaFitter::ApplyVerticalSafeArea() {
     OnRectChange.Raise(*this);
 }
 
+Insets FittedSafeArea(const Element& safeAreaRect) {
+    return {.top = -safeAreaRect.OffsetMax().y, .bottom = safeAreaRect.OffsetMin().y};
+}
+
+void FollowSafeArea(Element& element, SafeAreaFitter& safeArea, const std::function<void(const Insets&)>& place) {
+    place({});
+    element.Listen(safeArea.OnRectChange, [place](const Element& fitted) { place(FittedSafeArea(fitted)); });
+}
+
 HeaderSafeAreaFitter::HeaderSafeAreaFitter(Element& parent, const StackLayout& layout) : Element(parent) {
     SetLayout(layout);
 }

@@ -9,7 +9,8 @@ namespace dogear {
 /// In its first frame, moves its top and bottom edges clear of a notch and the system bars.
 class SafeAreaFitter : public Element {
 public:
-    explicit SafeAreaFitter(Element& parent) : Element(parent) {}
+    /// It keeps out of its parent's layout, which would otherwise undo its fitting.
+    explicit SafeAreaFitter(Element& parent) : Element(parent) { SetLayoutHints({.isIgnored = true}); }
 
     Event<const Element&> OnRectChange;  ///< Gives the fitter itself, once it is fitted.
 
@@ -19,6 +20,14 @@ protected:
 private:
     void ApplyVerticalSafeArea();
 };
+
+/// How far a fitted `SafeAreaFitter` stands in from the screen's top and bottom edges: what a listener to its
+/// `OnRectChange` keeps clear of, or reaches under.
+[[nodiscard]] Insets FittedSafeArea(const Element& safeAreaRect);
+
+/// Lets `element` place itself by the safe area: `place` runs at once for a screen without insets, so that the
+/// element is whole when it is built, and again with the insets that `safeArea` finds, before anything is drawn.
+void FollowSafeArea(Element& element, SafeAreaFitter& safeArea, const std::function<void(const Insets&)>& place);
 
 /// A header that reaches under the notch, and pads the top of its layout to keep its children below it.
 class HeaderSafeAreaFitter : public Element {

@@ -13,6 +13,10 @@ using namespace Theme;
 
 namespace {
 
+Placement SpacerPlacement(float length) {
+    return Placement::At(Anchor::Center, {length, length});
+}
+
 TextButton AddTextButton(Element& parent, std::string name, std::string text, const PanelStyle& face, Color textColor) {
     auto& button = parent.AddAt<Button>(Placement::Bottom(ButtonHeight), std::move(name), face);
     button.SetLayout(StackLayout::Row(2 * Step, Insets::Symmetric(Margin, 0)));
@@ -103,15 +107,18 @@ Button& AddPopupCloseButton(Element& card, std::string name) {
 }
 
 Element& AddSpacer(Element& stack, float length) {
-    return stack.AddAt(Placement::At(Anchor::Center, {length, length}));
+    return stack.AddAt(SpacerPlacement(length));
 }
 
-float BottomClearance(const Element& element) {
-    return std::max(element.GetCanvas().SafeAreaInsets().bottom, Margin);
+float BottomClearance(const Insets& safeArea) {
+    return std::max(safeArea.bottom, Margin);
 }
 
-Element& AddBottomSpacer(Element& column) {
-    return AddSpacer(column, BottomClearance(column));
+Element& AddBottomSpacer(Element& column, SafeAreaFitter& safeArea) {
+    auto& spacer = AddSpacer(column, 0);
+    FollowSafeArea(spacer, safeArea,
+                   [&spacer](const Insets& safe) { spacer.Place(SpacerPlacement(BottomClearance(safe))); });
+    return spacer;
 }
 
 void ShakeHead(Element& control, TweenHandle& shake) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/ui/image.h"
+#include "widgets/fitters.h"
 #include "widgets/theme.h"
 
 /// Builds the themed pieces that several screens share. Each has a size that suits a stack layout; outside one,
@@ -73,8 +74,8 @@ void ShakeHead(Element& control, TweenHandle& shake);
 /// Empty room in a stack.
 Element& AddSpacer(Element& stack, float length);
 /// What keeps controls off the screen's bottom edge: the system's inset, or the margin if that is more.
-[[nodiscard]] float BottomClearance(const Element& element);
-/// Ends a column that stands on the screen's bottom edge with `BottomClearance`.
-Element& AddBottomSpacer(Element& column);
+[[nodiscard]] float BottomClearance(const Insets& safeArea);
+/// Ends a column that stands on the screen's bottom edge with `BottomClearance`, as `safeArea` finds it.
+Element& AddBottomSpacer(Element& column, SafeAreaFitter& safeArea);
 
 }  // namespace dogear::Styled

@@ -20,6 +20,25 @@ TEST(Fitters, AHeaderClearsTheNotchOrKeepsItsLeastPadding) {
     }
 }
 
+TEST(Fitters, WhatFollowsTheSafeAreaIsPlacedByItBeforeTheFirstDrawEvenInsideALayout) {
+    Screen screen({540, 1080, 30, 10});
+    auto& column = screen.Root().Add();
+    column.SetLayout(StackLayout::Column());
+    auto& safeArea = column.Add<SafeAreaFitter>();
+    auto& bar = column.Add();
+    bar.SetLayoutHints({.isIgnored = true});
+    std::vector<Insets> placings;
+    FollowSafeArea(bar, safeArea, [&](const Insets& safe) {
+        placings.push_back(safe);
+        bar.Place(Placement::Bottom(100, {.bottom = safe.bottom}));
+    });
+    EXPECT_THAT(placings, testing::ElementsAre(Insets{}));
+    screen.Frame();
+    EXPECT_EQ(safeArea.CanvasRect(), (Rect{0, 20, 1080, 2080}));
+    EXPECT_THAT(placings, testing::ElementsAre(Insets{}, Insets{.top = 60, .bottom = 20}));
+    EXPECT_EQ(bar.CanvasRect(), (Rect{0, 20, 1080, 100}));
+}
+
 TEST(Fitters, GridCellsShareTheCanvasWidth) {
     Screen screen;
     const GridLayout grid{.columns = 3, .spacing = {20, 0}, .padding = Insets::All(30)};

@@ -5,6 +5,7 @@ namespace dogear {
 
 LoadingScreen::Tree LoadingScreen::Build(Element& root) {
     root.Add<Panel>(Theme::GroundPanel);
+    auto& safeArea = root.Add<SafeAreaFitter>();
     auto& posterImage = root.Add<Image>(Sprite(), ImageStyle{.fit = ImageFit::Cover});
     Styled::AddScrim(root, Placement::Bottom(960));
 
@@ -19,7 +20,7 @@ LoadingScreen::Tree LoadingScreen::Build(Element& root) {
     Slider& progressSlider = Styled::AddProgressBar(footer);
     progressSlider.SetLayoutHints({.width = 600, .height = Theme::Step});
     Styled::AddSpacer(footer, 2 * Theme::Step);
-    Styled::AddBottomSpacer(footer);
+    Styled::AddBottomSpacer(footer, safeArea);
     return {posterImage, titleIconImage, progressLabel, progressSlider};
 }
 

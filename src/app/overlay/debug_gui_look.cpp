@@ -48,9 +48,11 @@ DebugGui::Tree DebugGui::Build(Element& root) {
     auto& console = root.AddAt<Panel>({.anchorMax = {1, 0.45f}}, PanelStyle{.color = Theme::Ink.WithAlpha(0.92f)});
     console.SetHitTarget(true);
     console.SetClipsChildren(true);
-    auto& consoleLabel =
-        console.AddAt<Label>(Placement::Fill({2 * Theme::Step, 2 * Theme::Step, 0, Styled::BottomClearance(root)}), "",
-                             Theme::Aligned(Theme::Sized(Theme::BodyText, 30), Anchor::BottomLeft));
+    auto& safeArea = root.Add<SafeAreaFitter>();
+    auto& consoleLabel = console.Add<Label>("", Theme::Aligned(Theme::Sized(Theme::BodyText, 30), Anchor::BottomLeft));
+    FollowSafeArea(consoleLabel, safeArea, [&consoleLabel](const Insets& safe) {
+        consoleLabel.Place(Placement::Fill({2 * Theme::Step, 2 * Theme::Step, 0, Styled::BottomClearance(safe)}));
+    });
     return {form, storyId, chapterId, sceneId, apply.button, console, consoleLabel};
 }
 

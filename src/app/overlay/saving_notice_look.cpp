@@ -1,6 +1,6 @@
 #include "app/overlay/saving_notice.h"
-#include "platform/ui/canvas.h"
 #include "platform/ui/controls.h"
+#include "widgets/fitters.h"
 #include "widgets/theme.h"
 
 namespace dogear {
@@ -15,8 +15,8 @@ constexpr PanelStyle NoticePanel{
 }  // namespace
 
 void SavingNotice::Build(Element& root) {
-    const float top = root.GetCanvas().SafeAreaInsets().top + BelowTopRow;
-    auto& pill = root.AddAt<Panel>(Placement::At(Anchor::Top, {}, {0, -top}), NoticePanel);
+    auto& safeArea = root.Add<SafeAreaFitter>();
+    auto& pill = safeArea.AddAt<Panel>(Placement::At(Anchor::Top, {}, {0, -BelowTopRow}), NoticePanel);
     pill.SetLayout(StackLayout::Row(0, Insets::Symmetric(3 * Theme::Step, Theme::Step)));
     pill.SetContentFit({.width = true, .height = true});
     pill.Add<Label>(Text, Theme::Colored(Theme::CaptionText, Theme::Paper));

@@ -36,6 +36,7 @@ public:
     /// Both tween from wherever it is now.
     void Show();
     void Hide();
+    void SetShowPosition(Vec2 position) { preset.showLocalPosition = position; }
     void SetHidePosition(Vec2 position) { preset.hideLocalPosition = position; }
 
     /// `follower` is shown and hidden whenever this one is, and must live as long.

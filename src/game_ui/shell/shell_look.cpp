@@ -1,7 +1,8 @@
 #include "game_ui/shell/game_top_top_panel.h"
 #include "game_ui/shell/tap_to_continue_button.h"
 #include "game_ui/text/reading_look.h"
-#include "platform/ui/canvas.h"
+#include "platform/ui/panel.h"
+#include "widgets/fitters.h"
 #include "widgets/icons.h"
 #include "widgets/styled.h"
 
@@ -27,13 +28,16 @@ Element& AddHandle(Element& opener) {
 }  // namespace
 
 GameTopTopPanel::Tree GameTopTopPanel::Build(Element& root) {
-    const float notch = root.GetCanvas().SafeAreaInsets().top;
-    auto& strip = root.AddAt(Placement::Top(BarHeight, {.top = notch}));
-
-    auto& bar = strip.AddAt(Placement::Top(BarHeight));
-    bar.SetHitTarget(true);
-    Styled::AddScrim(bar, Placement::Fill({.top = -notch, .bottom = -BarShade}), Ink.WithAlpha(0.85f),
-                     Ink.WithAlpha(0));
+    auto& safeArea = root.Add<SafeAreaFitter>();
+    // The strip itself stands below the notch: the panel hides the bar by as much again as the strip stands down.
+    auto& strip = root.Add();
+    auto& bar = strip.AddAt<EmptyImage>(Placement::Top(BarHeight));
+    // Its shade reaches up under the notch, so that the bar's buttons stand out against a bright sky there too.
+    auto& shade = Styled::AddScrim(bar, {}, Ink.WithAlpha(0.85f), Ink.WithAlpha(0));
+    FollowSafeArea(strip, safeArea, [&strip, &shade](const Insets& safe) {
+        strip.Place(Placement::Top(BarHeight, {.top = safe.top}));
+        shade.Place(Placement::Fill({.top = -safe.top, .bottom = -BarShade}));
+    });
     const auto addButton = [&bar](const char* name, const Sprite& icon, Vec2 anchor, float x) -> Button& {
         return Styled::AddIconButton(bar, name, icon, anchor, {x, 0}).button;
     };
@@ -56,9 +60,12 @@ TapToContinueButton::Tree TapToContinueButton::Build(Element& root, Element& hin
     auto& button = root.Add<Button>("continueButton");
     button.SetShowsPress(false);
 
-    const Vec2 offset{0, Styled::BottomClearance(root)};
-    auto& hint =
-        hintLayer.AddAt<Panel>(Placement::At(Anchor::Bottom, {0, ReadingLook::HintHeight}, offset), GlassPanel);
+    auto& safeArea = hintLayer.Add<SafeAreaFitter>();
+    auto& hint = hintLayer.Add<Panel>(GlassPanel);
+    FollowSafeArea(hint, safeArea, [&hint](const Insets& safe) {
+        const Vec2 offset{0, Styled::BottomClearance(safe)};
+        hint.Place(Placement::At(Anchor::Bottom, {0, ReadingLook::HintHeight}, offset));
+    });
     hint.SetLayout(StackLayout::Row(Step / 2, {.left = 3 * Step, .right = 2 * Step}));
     hint.SetContentFit({.width = true});
     hint.Add<Label>("Tap to continue", Sized(ControlText, 32));

@@ -16,8 +16,8 @@ constexpr PanelStyle NarrationPanel{
 
 /// How high the card's bottom edge stands: its text keeps a step clear of the tap hint, which stands on the screen's
 /// bottom clearance, and only its bottom padding reaches down behind the hint.
-float ClearOfTapHint(const Element& root) {
-    return Styled::BottomClearance(root) + HintHeight + Step - BubblePadding.bottom;
+float ClearOfTapHint(const Insets& safeArea) {
+    return Styled::BottomClearance(safeArea) + HintHeight + Step - BubblePadding.bottom;
 }
 
 /// The speaker's waist, above the screen's bottom edge. Her frame grows with the screen, and so does this.
@@ -29,12 +29,14 @@ float SpeakerWaist(const Element& root) {
 
 /// A short message's card still reaches up to the speaker's waist, and stops there, clear of her face.
 Element& AddColumn(Element& root) {
-    const float floor = ClearOfTapHint(root);
-    root.SetLayout(StackLayout::Column(0, {Margin, Margin, 0, floor}, Anchor::Bottom));
-
+    auto& safeArea = root.Add<SafeAreaFitter>();
     auto& column = root.Add();
     column.SetLayout(StackLayout::Column());
-    column.SetLayoutHints({.minHeight = SpeakerWaist(root) - floor});
+    FollowSafeArea(column, safeArea, [&root, &column](const Insets& safe) {
+        const float floor = ClearOfTapHint(safe);
+        root.SetLayout(StackLayout::Column(0, {Margin, Margin, 0, floor}, Anchor::Bottom));
+        column.SetLayoutHints({.minHeight = SpeakerWaist(root) - floor});
+    });
     return column;
 }
 

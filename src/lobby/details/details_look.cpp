@@ -60,6 +60,7 @@ LockedButton AddLockedButton(Element& row) {
 
 StoryDetailsScreen::Tree StoryDetailsScreen::Build(Element& root) {
     root.Add<Panel>(GroundPanel).SetHitTarget(true);
+    auto& safeArea = root.Add<SafeAreaFitter>();
 
     auto& column = root.Add();
     column.SetLayout(StackLayout::Column(3 * Step));
@@ -80,11 +81,12 @@ StoryDetailsScreen::Tree StoryDetailsScreen::Build(Element& root) {
     auto& unlock = Styled::Widen(Styled::AddPremiumButton(row, "playButtonPrice", "Unlock chapter")).button;
     const auto locked = AddLockedButton(row);
     auto& bookmark = AddBookmarkToggle(row, "bookmarkToggle");
-    Styled::AddBottomSpacer(foot);
+    Styled::AddBottomSpacer(foot, safeArea);
 
-    AddHeaderScrim(root);
-    const auto close = Styled::AddIconButton(root, "closeButton", Icons::Back, Anchor::TopLeft,
-                                             {Styled::IconButtonMargin, -HeaderTop(root)});
+    const auto header = AddHeader(root, safeArea);
+    AddHeaderScrim(header);
+    const auto close = Styled::AddIconButton(header.row, "closeButton", Icons::Back, Anchor::TopLeft,
+                                             {Styled::IconButtonMargin - Margin, 0});
     return {.previewImage = poster,
             .previewIconImage = titleIcon,
             .titleLabel = heading.titleLabel,

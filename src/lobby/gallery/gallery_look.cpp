@@ -34,6 +34,7 @@ GalleryScreen::Tree GalleryScreen::Build(Element& root, const LobbyServices& ser
     const float screenHeight = root.GetCanvas().Size().y;
     const float cardHeight = std::clamp(0.68f * screenHeight, 1380.f, 1620.f);
 
+    auto& safeArea = root.Add<SafeAreaFitter>();
     auto& scrollView = root.Add<ScrollView>(Axis::Vertical);
     auto& column = scrollView.Content();
     column.SetLayout(StackLayout::Column());
@@ -43,13 +44,14 @@ GalleryScreen::Tree GalleryScreen::Build(Element& root, const LobbyServices& ser
     // Room for a short list to be scrolled to. The screen adds more where the list is shortened by a filter.
     list.SetLayoutHints({.minHeight = 0.4f * screenHeight});
 
-    AddHeaderScrim(root);
+    const auto header = AddHeader(root, safeArea);
+    AddHeaderScrim(header);
     return {.scrollView = scrollView,
             .storyPreview = card,
             .filterController = filters,
             .storiesListPlaceholder = list,
             .bookmarkPlaceholderLabel = AddBookmarkPlaceholder(list),
-            .headerCover = AddHeaderCover(root)};
+            .headerCover = AddHeaderCover(header)};
 }
 
 GalleryStoryPreview::Tree GalleryStoryPreview::Build(Element& root) {

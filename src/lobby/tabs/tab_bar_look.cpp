@@ -4,7 +4,6 @@
 #include "lobby/profile/profile_screen_controller.h"
 #include "lobby/tabs/lobby_tab_bar_controller.h"
 #include "lobby/tabs/tab_bar_toggle_switch.h"
-#include "platform/ui/canvas.h"
 #include "widgets/fitters.h"
 #include "widgets/icons.h"
 
@@ -17,9 +16,12 @@ namespace {
 constexpr float TabHeight = 14 * Step;
 constexpr Color BarColor = Color::Rgb(0x1B162A);
 
-DelegatedSizeFitter& AddBar(Element& root) {
+/// It reaches down under the system's bar, and keeps its tabs above it.
+DelegatedSizeFitter& AddBar(Element& root, SafeAreaFitter& safeArea) {
     auto& bar = root.AddAt<DelegatedSizeFitter>(Placement::Bottom(0));
-    bar.SetLayout(StackLayout::Row(0, {Margin, Margin, 0, root.GetCanvas().SafeAreaInsets().bottom}));
+    FollowSafeArea(bar, safeArea, [&bar](const Insets& safe) {
+        bar.SetLayout(StackLayout::Row(0, {Margin, Margin, 0, safe.bottom}));
+    });
     bar.SetHitTarget(true);
 
     auto& ground = bar.Add<Panel>(PanelStyle{.color = BarColor});
@@ -44,13 +46,13 @@ LobbyTabBarController::Tree LobbyTabBarController::Build(Element& root, ToggleGr
     using Face = TabBarToggleSwitch::Face;
 
     root.Add<Panel>(GroundPanel);
+    auto& safeArea = root.Add<SafeAreaFitter>();
     auto& galleryScreen = root.Add<GalleryScreen>(lobbyController, services);
     auto& bonusListView = root.Add<BonusListView>(services.bonusService);
     auto& profileView = root.Add<ProfileScreenController>(lobbyController, services);
-    root.AddAt<Label>(Placement::Top(TouchSize, {Margin, Margin, LobbyLook::HeaderTop(root), 0}), "Dogear",
-                      Aligned(HeadingText, Anchor::Left));
+    LobbyLook::AddHeader(root, safeArea).row.Add<Label>("Dogear", Aligned(HeadingText, Anchor::Left));
 
-    auto& bar = AddBar(root);
+    auto& bar = AddBar(root, safeArea);
     auto& gallery =
         bar.Add<TabBarToggleSwitch>("galleryToggle", tabs, Face{"Stories", Icons::TabStoriesOn, Icons::TabStories});
     auto& bonus =

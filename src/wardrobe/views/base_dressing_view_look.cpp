@@ -1,6 +1,6 @@
-#include "platform/ui/canvas.h"
 #include "platform/ui/swipe_area.h"
 #include "wardrobe/views/base_dressing_view.h"
+#include "widgets/fitters.h"
 #include "widgets/icons.h"
 #include "widgets/styled.h"
 
@@ -25,26 +25,34 @@ constexpr PanelStyle SheetPanel{.color = PopupPanel.color,
                                 .borderWidth = 2};
 constexpr PanelStyle ArrowPanel{.color = Paper, .radius = PillRadius, .shadow = SoftShadow};
 
-Animatable& AddSinking(Element& root, const Placement& where, float depth) {
-    return root.AddAt<Animatable>(where, AnimatablePreset{.needMove = true,
-                                                          .showLocalPosition = where.anchoredPosition,
-                                                          .showPositionDuration = NormalTime,
-                                                          .hideLocalPosition = where.anchoredPosition - Vec2{0, depth},
-                                                          .hidePositionDuration = NormalTime});
+Animatable& AddSinking(Element& root) {
+    return root.Add<Animatable>(
+        AnimatablePreset{.needMove = true, .showPositionDuration = NormalTime, .hidePositionDuration = NormalTime});
 }
 
-/// It stands on the sheet and sinks with it, until her cut edge lies just below the screen's.
-Animatable& AddStage(Element& root, float top, float sheetHeight) {
-    const float floor = sheetHeight - Tuck;
-    auto& stage = AddSinking(
-        root, {.pivot = Anchor::Bottom, .anchoredPosition = {0, floor}, .sizeDelta = {-2 * Step, -floor - top}},
-        sheetHeight - Tuck / 2);
+/// Where it rests while shown, and how far it sinks when hidden.
+void PlaceSinking(Animatable& sinking, const Placement& where, float depth) {
+    sinking.Place(where);
+    sinking.SetShowPosition(where.anchoredPosition);
+    sinking.SetHidePosition(where.anchoredPosition - Vec2{0, depth});
+}
+
+Animatable& AddStage(Element& root) {
+    auto& stage = AddSinking(root);
     stage.AddAt<Image>({.anchorMin = {-0.15f, -0.05f}, .anchorMax = {1.15f, 1.15f}}, Illustrations::Glow, Lamplight);
     return stage;
 }
 
-Animatable& AddSheet(Element& root, float height) {
-    auto& sheet = AddSinking(root, Placement::Bottom(height), height);
+/// It stands on the sheet and sinks with it, until her cut edge lies just below the screen's.
+void PlaceStage(Animatable& stage, float top, float sheetHeight) {
+    const float floor = sheetHeight - Tuck;
+    PlaceSinking(stage,
+                 {.pivot = Anchor::Bottom, .anchoredPosition = {0, floor}, .sizeDelta = {-2 * Step, -floor - top}},
+                 sheetHeight - Tuck / 2);
+}
+
+Animatable& AddSheet(Element& root) {
+    auto& sheet = AddSinking(root);
     // Only its upper corners and border are on the screen.
     sheet.AddAt<Panel>(Placement::Fill({.left = -2, .right = -2, .bottom = -SheetRadius}), SheetPanel);
     return sheet;
@@ -64,24 +72,34 @@ ViewMotion BaseDressingView::Motion() {
 }
 
 BaseDressingView::Tree BaseDressingView::Build(Element& root, float pageHeight) {
-    const float top = root.GetCanvas().SafeAreaInsets().top + Step;
-    const float clearance = Styled::BottomClearance(root);
-    const float sheetHeight = pageHeight + clearance;
-
     root.Add<Panel>(DimPanel).SetHitTarget(true);
-    auto& stage = AddStage(root, top + 5 * Step, sheetHeight);
+    auto& stage = AddStage(root);
     auto& character = stage.Add<PlayerCharacter>();
 
-    auto& sheet = AddSheet(root, sheetHeight);
+    auto& sheet = AddSheet(root);
     sheet.AddAnimatable(stage);
+    auto& pageSlot = sheet.Add();
 
-    const Insets besideSheet{.top = top, .bottom = sheetHeight};
-    auto& swipeArea = root.AddAt<SwipeArea>(Placement::Fill(besideSheet));
-    auto& buttons = root.AddAt(Placement::Fill(besideSheet));
+    auto& swipeArea = root.Add<SwipeArea>();
+    auto& buttons = root.Add();
     auto& arrows = buttons.AddAt(Placement::Fill());
-    const Vec2 walletCorner{-Edge - TouchSize - Step, -top};
+    // The close button and the wallet keep a step below the notch.
+    auto& safeArea = root.Add<SafeAreaFitter>();
+    FollowSafeArea(root, safeArea, [&, pageHeight](const Insets& safe) {
+        const float top = safe.top + Step;
+        const float clearance = Styled::BottomClearance(safe);
+        const float sheetHeight = pageHeight + clearance;
+        PlaceStage(stage, top + 5 * Step, sheetHeight);
+        PlaceSinking(sheet, Placement::Bottom(sheetHeight), sheetHeight);
+        pageSlot.Place(Placement::Fill({.left = Margin, .right = Margin, .bottom = clearance}));
+        const Insets besideSheet{.top = top, .bottom = sheetHeight};
+        swipeArea.Place(Placement::Fill(besideSheet));
+        buttons.Place(Placement::Fill(besideSheet));
+    });
+    const Vec2 walletCorner{-Edge - TouchSize - Step, -Step};
     return {
-        .crossButton = Styled::AddIconButton(root, "crossButton", Icons::Close, Anchor::TopLeft, {Edge, -top}).button,
+        .crossButton =
+            Styled::AddIconButton(safeArea, "crossButton", Icons::Close, Anchor::TopLeft, {Edge, -Step}).button,
         .previousButton = AddArrow(arrows, "previousButton", Icons::ChevronLeft, Anchor::Left, Edge),
         .nextButton = AddArrow(arrows, "nextButton", Icons::ChevronRight, Anchor::Right, -Edge),
         .swipeArea = swipeArea,
@@ -90,8 +108,8 @@ BaseDressingView::Tree BaseDressingView::Build(Element& root, float pageHeight) 
         .selectionButtons = buttons,
         .fadeTime = NormalTime,
         .selectionContainerAnimatable = sheet,
-        .pageSlot = sheet.AddAt(Placement::Fill({.left = Margin, .right = Margin, .bottom = clearance})),
-        .walletSlot = root.AddAt(Placement::At(Anchor::TopRight, {0, TouchSize}, walletCorner)),
+        .pageSlot = pageSlot,
+        .walletSlot = safeArea.AddAt(Placement::At(Anchor::TopRight, {0, TouchSize}, walletCorner)),
         .stage = stage,
         .closeUpScale = 1.25f,
         .playerCharacter = character,

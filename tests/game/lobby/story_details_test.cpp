@@ -232,5 +232,22 @@ TEST(Restart, TakesOffTheOutfitThatTheChapterLent) {
     EXPECT_EQ(SeenLook(game), "olive raincoat bob-ink");
 }
 
+TEST(StoryDetails, ItsBackButtonStandsBelowTheNotchAndTheTabsAboveTheSystemBar) {
+    struct Case {
+        int top, bottom;
+        float backTop;  ///< In pixels: the header fitter's least padding (48 units), or 10 units below the notch.
+    };
+    for (const auto& [top, bottom, backTop] : {Case{0, 0, 24}, Case{90, 50, 95}}) {
+        SCOPED_TRACE(top);
+        Game game{
+            PricedFerry(1, 1), {}, {.game = {.size = PixelSize{540, 1260}, .topInset = top, .bottomInset = bottom}}};
+        game.LeaveToLobby();
+        EXPECT_EQ(game.Read().Find("closeButton")->rect.y, backTop);
+        game.Tap("closeButton");
+        const Rect tab = game.Read().Find("galleryToggle")->rect;
+        EXPECT_EQ(tab.y + tab.height, static_cast<float>(1260 - bottom));
+    }
+}
+
 }  // namespace
 }  // namespace dogear
