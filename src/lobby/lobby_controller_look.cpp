@@ -17,7 +17,7 @@ namespace {
 /// One wallet serves every screen, so it lies above them all.
 WalletMenuCountdownPopup& AddWallet(Element& root, const LobbyServices& services) {
     auto& safeArea = root.Add<SafeAreaFitter>();
-    auto& row = LobbyLook::AddHeader(root, safeArea).row;
+    auto& row = Styled::AddHeader(root, safeArea).row;
     row.SetLayout(StackLayout::Row(Step, {}, Anchor::Right));
     auto& countdown =
         row.Add<WalletMenuCountdownPopup>(services.freeKeyService, WalletMenuCountdownPopup::Form::Compact);

@@ -13,7 +13,7 @@ namespace {
 constexpr Placement RoundControl = Placement::At(Anchor::Center, {ButtonHeight, ButtonHeight});
 
 /// Draws `element` under the header's row, and over what was put under it before.
-Element& UnderRow(const Header& header, Element& element) {
+Element& UnderRow(const Styled::Header& header, Element& element) {
     element.SetLayoutHints({.isIgnored = true});
     element.SetSiblingIndex(header.row.SiblingIndex());
     return element;
@@ -21,23 +21,12 @@ Element& UnderRow(const Header& header, Element& element) {
 
 }  // namespace
 
-Header AddHeader(Element& parent, SafeAreaFitter& safeArea) {
-    // Until the fitter has found the notch, the band is that of a screen without one.
-    auto& band = parent.AddAt<HeaderSafeAreaFitter>(
-        Placement::Top(0), StackLayout::Column(0, {Margin, Margin, HeaderSafeAreaFitter::MinOffset, Step}));
-    band.SetContentFit({.height = true});
-    band.Listen(safeArea.OnRectChange, [&band](const Element& fitted) { band.HandleSafeAreaRectUpdate(fitted); });
-    auto& row = band.Add();
-    row.SetLayoutHints({.height = TouchSize});
-    return {band, row};
-}
-
-void AddHeaderScrim(const Header& header) {
+void AddHeaderScrim(const Styled::Header& header) {
     UnderRow(header, Styled::AddScrim(header.band, Placement::Fill({.bottom = -2 * Margin}), Ink.WithAlpha(0.6f),
                                       Ink.WithAlpha(0)));
 }
 
-Element& AddHeaderCover(const Header& header) {
+Element& AddHeaderCover(const Styled::Header& header) {
     constexpr float Fade = 2 * Step;
     auto& cover = header.band.Add<Panel>(GroundPanel);
     cover.SetHitTarget(true);
@@ -50,12 +39,12 @@ Element& AddPage(Element& root, std::string title, std::string subtitle) {
     auto& page = root.Add<ScrollView>(Axis::Vertical).Content();
     page.SetLayout(StackLayout::Column(0, Insets::Symmetric(Margin, 0)));
     // The page starts below a band like the header that stands over it, and scrolls up under that.
-    AddHeader(page, safeArea);
+    Styled::AddHeader(page, safeArea);
     Styled::AddSpacer(page, 3 * Step);
     page.Add<Label>(std::move(title), Sized(TitleText, 88));
     Styled::AddSpacer(page, Step);
     page.Add<Label>(std::move(subtitle), Colored(BodyText, Quiet));
-    AddHeaderCover(AddHeader(root, safeArea));
+    AddHeaderCover(Styled::AddHeader(root, safeArea));
 
     auto& column = page.Add();
     column.SetLayout(StackLayout::Column(2 * Step, {.top = Margin}));

@@ -8,18 +8,10 @@
 /// The pieces of look that the lobby's screens have in common.
 namespace dogear::LobbyLook {
 
-/// The band across the top of a lobby screen, from the screen's top edge to a step below its row. It reaches up under
-/// the notch, and its header fitter keeps the row clear of it.
-struct Header {
-    HeaderSafeAreaFitter& band;
-    Element& row;  ///< Across the screen within the margins, a touch high: for the title, the wallet, the back button.
-};
-Header AddHeader(Element& parent, SafeAreaFitter& safeArea);
-
 /// Darkens the top of a picture down to a little below the header, for the wallet and the system's own bar.
-void AddHeaderScrim(const Header& header);
+void AddHeaderScrim(const Styled::Header& header);
 /// Hides what has been scrolled up behind the header.
-Element& AddHeaderCover(const Header& header);
+Element& AddHeaderCover(const Styled::Header& header);
 
 /// A page of the tab bar that scrolls, under its title. Gives the column to fill.
 Element& AddPage(Element& root, std::string title, std::string subtitle);

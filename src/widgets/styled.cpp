@@ -110,6 +110,17 @@ Element& AddSpacer(Element& stack, float length) {
     return stack.AddAt(SpacerPlacement(length));
 }
 
+Header AddHeader(Element& parent, SafeAreaFitter& safeArea) {
+    // Until the fitter has found the notch, the band is that of a screen without one.
+    auto& band = parent.AddAt<HeaderSafeAreaFitter>(
+        Placement::Top(0), StackLayout::Column(0, {Margin, Margin, HeaderSafeAreaFitter::MinOffset, Step}));
+    band.SetContentFit({.height = true});
+    band.Listen(safeArea.OnRectChange, [&band](const Element& fitted) { band.HandleSafeAreaRectUpdate(fitted); });
+    auto& row = band.Add();
+    row.SetLayoutHints({.height = TouchSize});
+    return {band, row};
+}
+
 float BottomClearance(const Insets& safeArea) {
     return std::max(safeArea.bottom, Margin);
 }

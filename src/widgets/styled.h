@@ -74,6 +74,14 @@ void ShakeHead(Element& control, TweenHandle& shake);
 /// Empty room in a stack.
 Element& AddSpacer(Element& stack, float length);
 /// What keeps controls off the screen's bottom edge: the system's inset, or the margin if that is more.
+/// The band across the top of a screen, from the screen's top edge to a step below its row. It reaches up under the
+/// notch, and its header fitter keeps the row clear of it.
+struct Header {
+    HeaderSafeAreaFitter& band;
+    Element& row;  ///< Across the screen within the margins, a touch high: for the title, the wallet, the back button.
+};
+Header AddHeader(Element& parent, SafeAreaFitter& safeArea);
+
 [[nodiscard]] float BottomClearance(const Insets& safeArea);
 /// Ends a column that stands on the screen's bottom edge with `BottomClearance`, as `safeArea` finds it.
 Element& AddBottomSpacer(Element& column, SafeAreaFitter& safeArea);

@@ -83,7 +83,7 @@ StoryDetailsScreen::Tree StoryDetailsScreen::Build(Element& root) {
     auto& bookmark = AddBookmarkToggle(row, "bookmarkToggle");
     Styled::AddBottomSpacer(foot, safeArea);
 
-    const auto header = AddHeader(root, safeArea);
+    const auto header = Styled::AddHeader(root, safeArea);
     AddHeaderScrim(header);
     const auto close = Styled::AddIconButton(header.row, "closeButton", Icons::Back, Anchor::TopLeft,
                                              {Styled::IconButtonMargin - Margin, 0});

@@ -44,7 +44,7 @@ GalleryScreen::Tree GalleryScreen::Build(Element& root, const LobbyServices& ser
     // Room for a short list to be scrolled to. The screen adds more where the list is shortened by a filter.
     list.SetLayoutHints({.minHeight = 0.4f * screenHeight});
 
-    const auto header = AddHeader(root, safeArea);
+    const auto header = Styled::AddHeader(root, safeArea);
     AddHeaderScrim(header);
     return {.scrollView = scrollView,
             .storyPreview = card,

@@ -50,7 +50,7 @@ LobbyTabBarController::Tree LobbyTabBarController::Build(Element& root, ToggleGr
     auto& galleryScreen = root.Add<GalleryScreen>(lobbyController, services);
     auto& bonusListView = root.Add<BonusListView>(services.bonusService);
     auto& profileView = root.Add<ProfileScreenController>(lobbyController, services);
-    LobbyLook::AddHeader(root, safeArea).row.Add<Label>("Dogear", Aligned(HeadingText, Anchor::Left));
+    Styled::AddHeader(root, safeArea).row.Add<Label>("Dogear", Aligned(HeadingText, Anchor::Left));
 
     auto& bar = AddBar(root, safeArea);
     auto& gallery =
