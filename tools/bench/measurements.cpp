@@ -151,11 +151,14 @@ void MeasureChapter(const Effort& effort) {
                          "notPremiumButton", "continueButton"});
     }
 
+    const std::vector<FrameTime> frames = game.TakeFrames();
+    // The chapter's end opens the next chapter's card, whose pictures are decoded as the loop stops. Read then, the
+    // peak would catch them part-way, as far as the machine's load had let them get.
+    Settle(game);
     const double peak = PeakBytes();
     Print({"peak memory through a chapter", fmt::format("{}, bare + {}", Megabytes(peak), Megabytes(peak - bare)),
            "at most bare + 80 MB", peak - bare <= 80e6});
 
-    const std::vector<FrameTime> frames = game.TakeFrames();
     const double longest = std::ranges::max(frames, {}, &FrameTime::seconds).seconds;
     const double median = Percentile(Each(frames, &FrameTime::seconds), 0.5);
     Print({"longest frame in a chapter", fmt::format("{} (median {})", Milliseconds(longest), Milliseconds(median)),
