@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <exception>
+#include <span>
 
 #include "host/display/sdl_handle.h"
 #include "platform/device/picture_header.h"
@@ -71,20 +72,21 @@ Pixel Average(const std::vector<Sample>& row, const Footprint& footprint) {
     return ToPixel({color[0], color[1], color[2], sum[3] / (255 * 255)});
 }
 
-/// Each pixel is the average of the area that it covers.
+/// Each pixel is the average of the area that it covers. Only the kept part of the bitmap is made.
 Bitmap Resample(const SDL_Surface& surface, const PictureCut& cut) {
     auto columns = Footprints(cut.area.x, cut.area.width, cut.size.width, surface.w);
     const auto rows = Footprints(cut.area.y, cut.area.height, cut.size.height, surface.h);
     if (cut.isMirrored) std::ranges::reverse(columns);
+    const auto keptColumns = std::span(columns).subspan(cut.kept.x, cut.kept.width);
 
-    Bitmap bitmap(cut.size);
+    Bitmap bitmap(cut.kept.Size());
     Pixel* pixel = bitmap.pixels.data();
     std::vector<Sample> sums;
-    for (const Footprint& row : rows) {
+    for (const Footprint& row : std::span(rows).subspan(cut.kept.y, cut.kept.height)) {
         sums.assign(surface.w, Sample{});
         int y = row.first;
         for (const float weight : row.weights) AddRow(surface, y++, weight, sums);
-        for (const Footprint& column : columns) *pixel++ = Average(sums, column);
+        for (const Footprint& column : keptColumns) *pixel++ = Average(sums, column);
     }
     return bitmap;
 }
@@ -172,8 +174,9 @@ DecodedPicture ReadPicture(const std::filesystem::path& file, const PictureShape
     RoundCorners(picture.bitmap, cut.radius);
     if (cut.hasSoftEdge) ClearRim(picture.bitmap);
     picture.size = cut.size;
-    picture.ink = InkBounds(picture.bitmap);
-    picture.bitmap = Crop(std::move(picture.bitmap), picture.ink);
+    const PixelRect ink = InkBounds(picture.bitmap);
+    picture.bitmap = Crop(std::move(picture.bitmap), ink);
+    picture.ink = {cut.kept.x + ink.x, cut.kept.y + ink.y, ink.width, ink.height};
     picture.isOpaque = std::ranges::all_of(picture.bitmap.pixels, [](Pixel pixel) { return pixel >= OpacityMask; });
     if (!picture.isOpaque) BleedEdges(picture.bitmap);
     return picture;

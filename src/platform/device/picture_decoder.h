@@ -20,7 +20,7 @@ struct DecodedPicture {
     std::string error;  ///< Empty unless the file could not be read.
     PixelSize fileSize;
     PixelSize size;  ///< As `PictureShape::Cut` says.
-    PixelRect ink;   ///< It is transparent outside this.
+    PixelRect ink;   ///< It is transparent, or never drawn, outside this.
     Bitmap bitmap;   ///< Of the ink alone: the layers of a figure are mostly empty.
     bool isOpaque = false;
 };

@@ -14,6 +14,9 @@ enum class ImageFit {
 struct PictureCut {
     Rect area;       ///< The part of the file that is used, in its pixels.
     PixelSize size;  ///< Never larger than the area.
+    /// The part of a bitmap of that size that is ever drawn, which alone is made: for a picture cropped when drawn, the
+    /// box's share of it, with pixels to spare for smooth sampling; else all of it.
+    PixelRect kept;
     float radius = 0;
     bool isMirrored = false;
     bool hasSoftEdge = false;
