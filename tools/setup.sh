@@ -6,6 +6,9 @@ BUILD_PACKAGES=(
     nlohmann-json3-dev libyaml-cpp-dev libfmt-dev libspdlog-dev libcli11-dev
     libgtest-dev libgmock-dev libbenchmark-dev
 )
+# What the game needs beyond its libraries: the X server's core fonts, without which SDL's message box, in which the
+# game says why it can't start, does not open on X11.
+RUN_PACKAGES=(xfonts-base)
 TEST_PACKAGES=(clang-format xvfb xauth xdotool x11-utils desktop-file-utils file)
 
 # install_packages PACKAGE...

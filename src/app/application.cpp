@@ -1,21 +1,50 @@
 #include "app/application.h"
 
+#include <fmt/format.h>
+
 #include "app/overlay/debug_gui.h"
 #include "app/overlay/saving_notice.h"
 #include "app/scenes.h"
 #include "services/scenes/scene_names.h"
 
 namespace dogear {
+namespace {
 
-Installation::Installation(const Options& options) : Installation(options, LoadContent(options.contentFolder)) {}
+/// The first mistake, how many there are, and where all are listed: the whole list may run to hundreds of lines.
+std::string DescribeMistakes(const ContentError& mistakes, const Options& options) {
+    const std::vector<std::string>& lines = mistakes.Lines();
+    const std::string folder = mistakes.Folder().string();
+    const std::string count = lines.size() == 1
+                                  ? fmt::format("There is a mistake in {}", folder)
+                                  : fmt::format("There are {} mistakes in {}. The first is", lines.size(), folder);
+    std::string remedy;
+    if (mistakes.Folder() != options.contentFolder) {
+        remedy = "These are the game's own files: installing it again mends them.";
+    } else if (options.contentFolder == Options().contentFolder) {
+        remedy = "\"dogear --check\" lists every mistake, by file and line.";
+    } else {
+        remedy = fmt::format("\"dogear --check --content {}\" lists every mistake, by file and line.", folder);
+    }
+    return fmt::format("{}:\n\n{}\n\n{}", count, lines.front(), remedy);
+}
 
-Installation::Installation(const Options& options, Content content, const Desktop& desktop) try
+}  // namespace
+
+Installation::Installation(const Options& options)
+    : Installation(options, [&options] { return LoadContent(options.contentFolder); }) {}
+
+Installation::Installation(const Options& options, const std::function<Content()>& readContent,
+                           const Desktop& desktop) try
     : options(options),
-      content(std::move(content)),
+      content(readContent()),
       dataFolder(options.dataFolder.empty() ? DataFolder::DefaultPath() : options.dataFolder),
       preferences(dataFolder.PreferencesPath()) {
-} catch (const StorageError& failure) {
-    if (desktop.showError) desktop.showError(StartFailureTitle, failure.what());
+} catch (const std::exception& failure) {
+    if (desktop.showError) {
+        const auto* mistakes = dynamic_cast<const ContentError*>(&failure);
+        const bool isListed = mistakes && !mistakes->Lines().empty();
+        desktop.showError(StartFailureTitle, isListed ? DescribeMistakes(*mistakes, options) : failure.what());
+    }
     // Rethrown at the end of this block, as every failure of a constructor is.
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "app/options.h"
 #include "app/project_services.h"
 #include "host/stand_ins/stand_ins.h"
@@ -14,9 +16,10 @@ struct Installation {
     static constexpr const char* StartFailureTitle = "Dogear cannot start";
 
     explicit Installation(const Options& options);
-    /// With content that was read beforehand, from the same options. A data folder that can't be used is also shown
-    /// on the desktop, since a player who starts the game from a menu never sees what it writes to a terminal.
-    Installation(const Options& options, Content content, const Desktop& desktop = {});
+    /// With content read by `readContent`, from the same options. Whatever stops the start, such as a mistake in the
+    /// stories or a data folder that can't be used, is also shown on the desktop, since a player who starts the game
+    /// from a menu never sees what it writes to a terminal. Then it is rethrown.
+    Installation(const Options& options, const std::function<Content()>& readContent, const Desktop& desktop = {});
 
     Options options;
     Content content;  ///< First: content that can't be used stops the start before the saved game is touched.

@@ -38,7 +38,8 @@ int Play(const Options& options) {
                    .bottomInset = options.bottomInset,
                    .iconFile = options.assetsFolder / "launch/icon_logo_large.png"});
     const Desktop desktop = Desktop::Real();
-    Installation installation(options, content.get(), desktop);
+    Installation installation(
+        options, [&content] { return content.get(); }, desktop);
     const SystemClock clock;
     Application application(installation, clock, window, window, desktop);
     application.Start();

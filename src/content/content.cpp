@@ -27,13 +27,16 @@ std::unique_ptr<StoryData> LoadStory(const ContentFolder& folder, const ListedSt
 
 }  // namespace
 
+ContentError::ContentError(std::filesystem::path folder, std::vector<std::string> lines)
+    : std::runtime_error(fmt::to_string(fmt::join(lines, "\n"))), folder(std::move(folder)), lines(std::move(lines)) {}
+
 Content LoadContent(const std::filesystem::path& folder) {
     const ContentFolder files(folder);
     Mistakes mistakes;
     const auto catalogue = ReadCatalogue(files, mistakes);
     Content content{.gallery = GalleryOf(catalogue)};
     content.settings = ReadSettings(files, content.gallery, mistakes);
-    if (mistakes.HasFatal()) throw ContentError(fmt::to_string(fmt::join(mistakes.Lines(Severity::Fatal), "\n")));
+    if (mistakes.HasFatal()) throw ContentError(folder, mistakes.Lines(Severity::Fatal));
 
     for (const ListedStory& listed : catalogue) {
         content.stories.Add(listed.details.Id(), [files, listed] { return LoadStory(files, listed); });

@@ -18,9 +18,18 @@ struct Content {
     StoriesContainer stories;
 };
 
-/// Its `what()` has one line for each mistake: "FILE:LINE: what is wrong".
-struct ContentError : std::runtime_error {
-    using std::runtime_error::runtime_error;
+/// Mistakes that stop the game. Its `what()` has one line for each: "FILE:LINE: what is wrong".
+class ContentError : public std::runtime_error {
+public:
+    /// `folder` is the one whose files the lines name.
+    ContentError(std::filesystem::path folder, std::vector<std::string> lines);
+
+    [[nodiscard]] const std::filesystem::path& Folder() const { return folder; }
+    [[nodiscard]] const std::vector<std::string>& Lines() const { return lines; }
+
+private:
+    std::filesystem::path folder;
+    std::vector<std::string> lines;
 };
 
 /// Reads the settings and the catalogue, and leaves each story until it is asked for.

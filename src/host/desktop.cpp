@@ -36,8 +36,10 @@ void ShowNotification(const std::string& title, const std::string& body) {
 }
 
 void ShowError(const std::string& title, const std::string& message) {
-    // Its failure, with no display to show it on, has been said already on standard error.
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+    // The failure itself is said on standard error all the same, once the box is closed.
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) != 0) {
+        Log::Warning("Desktop, ShowError: Cannot show a message box: {}", SDL_GetError());
+    }
 }
 
 }  // namespace

@@ -64,6 +64,38 @@ TEST(Launch, AStartThatMustStopSaysWhyInAMessageBox) {
     }
 }
 
+TEST(Launch, StoriesWithAMistakeThatStopsTheGameSayWhereInAMessageBox) {
+    Game game{Story({Line("Fog")})};
+    const std::string folder = game.content.Path().string();
+    const std::string catalogue = game.content.folder->Read("catalogue.yaml");
+    const auto Spoiled = [&catalogue](int prices) {
+        std::string text = catalogue;
+        for (int spoiled = 0; spoiled < prices; ++spoiled) text.replace(text.find("priceKeys: 0"), 12, "priceKeys: -1");
+        return text;
+    };
+    const std::string mistake = "catalogue.yaml:10: 'priceKeys' must be a whole number, not negative";
+    const std::string remedy = "\"dogear --check --content " + folder + "\" lists every mistake, by file and line.";
+    const auto cases = {
+        std::pair{Spoiled(1), "There is a mistake in " + folder + ":\n\n" + mistake + "\n\n" + remedy},
+        std::pair{Spoiled(2), "There are 2 mistakes in " + folder + ". The first is:\n\n" + mistake + "\n\n" + remedy},
+    };
+    for (const auto& [spoiled, text] : cases) {
+        game.content.folder->Write("catalogue.yaml", spoiled);
+        EXPECT_THROW(game.Restart(), ContentError);
+        EXPECT_FALSE(game.IsRunning());
+
+        std::vector<nlohmann::json> boxes;
+        std::ranges::copy_if(game.TakeEvents(), std::back_inserter(boxes),
+                             [](const auto& event) { return event["kind"] == "messageBox"; });
+        ASSERT_EQ(boxes.size(), 1);
+        EXPECT_EQ(boxes[0]["title"], "Dogear cannot start");
+        EXPECT_EQ(boxes[0]["text"], text);
+    }
+    game.content.folder->Write("catalogue.yaml", catalogue);
+    game.Relaunch();
+    EXPECT_TRUE(game.Shows("Fog"));
+}
+
 TEST(Launch, TheBarsTakeTheirTimeOnTheWayBackIntoAStory) {
     Game game{Story({Line("Fog")})};
     game.TakeEvents();

@@ -42,7 +42,12 @@ TEST(Pilot, GivesUpWhenTheGameDoesNotStartAgain) {
     const TempFolder data;
     Game game{Story({Line("Fog")}), {}, {.game = {.dataFolder = data.Path()}}};
     std::filesystem::create_directories(data.Path() / "prefs/unreadable");
-    EXPECT_THROW(Ask(game, "restart 0"), StorageError);
+    const nlohmann::json answer = Ask(game, "restart 0");
+    EXPECT_FALSE(game.IsRunning());
+    EXPECT_EQ(answer["ok"], false);
+    EXPECT_THAT(answer["error"].get<std::string>(), HasSubstr("unreadable"));
+    EXPECT_EQ(std::ranges::count_if(answer["events"], [](const auto& event) { return event["kind"] == "messageBox"; }),
+              1);
 }
 
 }  // namespace

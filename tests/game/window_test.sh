@@ -30,6 +30,15 @@ click_leads_on_from() {
     [[ $(saved nodeId) != "$1" ]]
 }
 
+# find_message_box PID: the box of the game that can't start, while that game waits for it to be closed.
+find_message_box() {
+    kill -0 "$1" 2>/dev/null || fail "a game that can't start ended without a message box"
+    # A message box has a title and no class, which xdotool does not search by.
+    box=$(xwininfo -root -tree | sed -n 's/^ *\(0x[0-9a-f]*\) "Dogear cannot start".*/\1/p')
+    [[ -n $box ]]
+}
+close_message_box() { xdotool windowfocus --sync "$box" key Return; }
+
 launch() { exec "$build/dogear" --content "$work/content" --data "$work/data" --size 360x720; }
 # As when another window takes the keyboard.
 take_focus_away() {
@@ -59,14 +68,8 @@ eventually "a click led to the next line" click_leads_on_from "$(saved nodeId)"
 # A player who started it from a menu sees no terminal: the second game says it in a message box too.
 launch 2>"$work/second" &
 second=$!
-find_message_box() {
-    kill -0 "$second" 2>/dev/null || fail "the second game ended without a message box"
-    # A message box has a title and no class, which xdotool does not search by.
-    box=$(xwininfo -root -tree | sed -n 's/^ *\(0x[0-9a-f]*\) "Dogear cannot start".*/\1/p')
-    [[ -n $box ]]
-}
-eventually "the second game showed why it stops" find_message_box
-xdotool windowfocus --sync "$box" key Return
+eventually "the second game showed why it stops" find_message_box "$second"
+close_message_box
 wait "$second" && fail "a second game was let into the same data folder"
 grep -q "$work/data" "$work/second" || fail "the second game did not say which folder is taken"
 
@@ -80,3 +83,13 @@ quit_by TERM
 [[ $(saved nodeId) == "$line" ]] || fail "the place in the story was lost"
 
 ! grep -E ' (warning|error): ' "$work/log" || fail "the log has complaints"
+
+# Nor does a writer who starts it from a menu on stories with a mistake that stops it.
+cp -r "$work/content" "$work/spoiled"
+sed -i '0,/priceKeys: 1/s//priceKeys: -1/' "$work/spoiled/catalogue.yaml"
+"$build/dogear" --content "$work/spoiled" --data "$work/data" --size 360x720 2>"$work/log" &
+game=$!
+eventually "the spoiled stories showed why they stop it" find_message_box "$game"
+close_message_box
+wait "$game" && fail "the game started on stories with a mistake that stops it"
+grep -q "^catalogue.yaml:[0-9]*: 'priceKeys' must be" "$work/log" || fail "the game did not say where the mistake is"

@@ -134,7 +134,7 @@ std::string AnswerCommand(Pilot& pilot, const std::string& line) {
     try {
         RunCommand(pilot, line);
     } catch (const std::runtime_error& failure) {
-        if (!pilot.IsRunning()) throw;
+        if (!pilot.IsRunning()) return AnswerFailedStart(failure.what(), pilot.TakeEvents());
         answer = {{"ok", false}, {"error", failure.what()}};
     }
     pilot.FlushPreferences();
@@ -145,6 +145,11 @@ std::string AnswerCommand(Pilot& pilot, const std::string& line) {
     answer["controls"] = nlohmann::ordered_json::array();
     std::ranges::transform(screen.controls, std::back_inserter(answer["controls"]), Describe);
     answer["events"] = nlohmann::json(pilot.TakeEvents());
+    return answer.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+std::string AnswerFailedStart(const std::string& error, const std::vector<nlohmann::json>& events) {
+    const nlohmann::ordered_json answer{{"ok", false}, {"error", error}, {"events", events}};
     return answer.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 

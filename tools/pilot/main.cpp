@@ -24,8 +24,18 @@ int main(int argc, char** argv) try {
     commandLine.footer("Without --data, the saved game is a temporary one. The commands are in docs/pilot.md.");
     CLI11_PARSE(commandLine, argc, argv);
 
-    Pilot pilot(options);
-    for (std::string line; std::getline(std::cin, line);) std::cout << AnswerCommand(pilot, line) << std::endl;
+    std::vector<nlohmann::json> failedStart;
+    std::optional<Pilot> pilot;
+    try {
+        pilot.emplace(options, &failedStart);
+    } catch (const std::exception& failure) {
+        std::cout << AnswerFailedStart(failure.what(), failedStart) << std::endl;
+        return EXIT_FAILURE;
+    }
+    for (std::string line; std::getline(std::cin, line);) {
+        std::cout << AnswerCommand(*pilot, line) << std::endl;
+        if (!pilot->IsRunning()) return EXIT_FAILURE;
+    }
     return EXIT_SUCCESS;
 } catch (const std::exception& failure) {
     std::cerr << failure.what() << '\n';

@@ -29,7 +29,7 @@ Pilot::TemporaryFolder::~TemporaryFolder() {
     if (!path.empty()) std::filesystem::remove_all(path, ignored);
 }
 
-Pilot::Pilot(PilotOptions pilotOptions)
+Pilot::Pilot(PilotOptions pilotOptions, std::vector<nlohmann::json>* failedStart)
     : options(std::move(pilotOptions)), clock(options.now), display(MetricsOf(options.game)) {
     if (options.game.dataFolder.empty()) {
         temporaryFolder.path = std::filesystem::temp_directory_path() / ("dogear-pilot-" + UidHelper::Create());
@@ -38,7 +38,12 @@ Pilot::Pilot(PilotOptions pilotOptions)
     logSubscription = Log::Listen([this](LogLevel level, const std::string& text) {
         events.push_back({{"kind", "log"}, {"level", NameOf(level)}, {"text", text}});
     });
-    Launch();
+    try {
+        Launch();
+    } catch (const std::exception&) {
+        if (failedStart) *failedStart = TakeEvents();
+        throw;
+    }
 }
 
 Pilot::~Pilot() {
@@ -163,7 +168,8 @@ void Pilot::Launch() {
     const Desktop desktop{.showError = [this](const std::string& title, const std::string& message) {
         events.push_back({{"kind", "messageBox"}, {"title", title}, {"text", message}});
     }};
-    installation.emplace(options.game, LoadContent(options.game.contentFolder), desktop);
+    installation.emplace(
+        options.game, [this] { return LoadContent(options.game.contentFolder); }, desktop);
     installation->content.settings.timeServer = options.timeServer;
     application.emplace(*installation, clock, display, keyboard, Desktop());
     if (notificationPermission) GetStandIns().permission.SetGranted(*notificationPermission);

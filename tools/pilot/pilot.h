@@ -25,8 +25,9 @@ class Pilot {
 public:
     static constexpr double FrameSeconds = 1.0 / 60;
 
-    /// Launches the game and runs its first frame. Throws where the game would not start.
-    explicit Pilot(PilotOptions options);
+    /// Launches the game and runs its first frame. Throws where the game would not start; the events of that launch,
+    /// with its message box, are then given to `failedStart` if there is one.
+    explicit Pilot(PilotOptions options, std::vector<nlohmann::json>* failedStart = nullptr);
     Pilot(const Pilot&) = delete;
     Pilot& operator=(const Pilot&) = delete;
     ~Pilot();

@@ -1,7 +1,5 @@
 #include "wardrobe/pages/dressing_category_settings.h"
 
-#include <fmt/format.h>
-
 #include "content/content.h"
 #include "content/loading/yaml_file.h"
 #include "platform/core/log.h"
@@ -34,7 +32,7 @@ DressingCategorySettings DressingCategorySettings::Read(const std::filesystem::p
         selectedColor = settings["selectedColor"].GetColor();
     }
     if (const auto lines = mistakes.Lines(Severity::Minor); !lines.empty()) {
-        throw ContentError(fmt::to_string(fmt::join(lines, "\n")));
+        throw ContentError(assetsFolder, lines);
     }
     return {infos, defaultColor, selectedColor};
 }
