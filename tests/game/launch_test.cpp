@@ -23,6 +23,17 @@ std::vector<std::string> FunnelOf(const Game& game) {
     return steps;
 }
 
+/// The text of the one message box since the last events were taken.
+std::string TheMessageBox(Game& game) {
+    std::vector<nlohmann::json> boxes;
+    std::ranges::copy_if(game.TakeEvents(), std::back_inserter(boxes),
+                         [](const auto& event) { return event["kind"] == "messageBox"; });
+    EXPECT_EQ(boxes.size(), 1);
+    if (boxes.empty()) return {};
+    EXPECT_EQ(boxes[0]["title"], "Dogear cannot start");
+    return boxes[0]["text"];
+}
+
 TEST(Launch, ANewPlayerGoesStraightIntoTheStartStory) {
     Game game{Story({Line("Fog")})};
     EXPECT_EQ(game.SceneName(), "GameScene");
@@ -51,12 +62,7 @@ TEST(Launch, AStartThatMustStopSaysWhyInAMessageBox) {
         EXPECT_THROW(game.Restart(), StorageError);
         EXPECT_FALSE(game.IsRunning());
 
-        std::vector<nlohmann::json> boxes;
-        std::ranges::copy_if(game.TakeEvents(), std::back_inserter(boxes),
-                             [](const auto& event) { return event["kind"] == "messageBox"; });
-        ASSERT_EQ(boxes.size(), 1);
-        EXPECT_EQ(boxes[0]["title"], "Dogear cannot start");
-        EXPECT_THAT(boxes[0]["text"].get<std::string>(), AllOf(StartsWith("Cannot read"), HasSubstr(reason)));
+        EXPECT_THAT(TheMessageBox(game), AllOf(StartsWith("Cannot read"), HasSubstr(reason)));
 
         fs::remove_all(prefs);
         game.Relaunch();
@@ -84,12 +90,7 @@ TEST(Launch, StoriesWithAMistakeThatStopsTheGameSayWhereInAMessageBox) {
         EXPECT_THROW(game.Restart(), ContentError);
         EXPECT_FALSE(game.IsRunning());
 
-        std::vector<nlohmann::json> boxes;
-        std::ranges::copy_if(game.TakeEvents(), std::back_inserter(boxes),
-                             [](const auto& event) { return event["kind"] == "messageBox"; });
-        ASSERT_EQ(boxes.size(), 1);
-        EXPECT_EQ(boxes[0]["title"], "Dogear cannot start");
-        EXPECT_EQ(boxes[0]["text"], text);
+        EXPECT_EQ(TheMessageBox(game), text);
     }
     game.content.folder->Write("catalogue.yaml", catalogue);
     game.Relaunch();
