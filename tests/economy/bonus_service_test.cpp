@@ -239,6 +239,7 @@ TEST(Timers, ALaunchOfflineWithTheClockSetBackShortensNoWait) {
         EXPECT_FALSE(run.realTime.IsTimeValid());
         EXPECT_EQ(run.freeKeys.RemainingTimeInterval(), 3 * Hour);
         run.Wait(60);
+        EXPECT_EQ(run.freeKeys.RemainingTimeInterval(), 3 * Hour - 60);
     }
     phone.clock.SetUtcNow(truth.AddSeconds(15 * 60));
     phone.GoesOnline();
