@@ -67,8 +67,8 @@ void FreeKeyService::ApplicationFocusDidChange(bool hasFocus) {
 }
 
 void FreeKeyService::Resume() {
-    if (const auto date = Saved().Date(); date && realTimeService.WaitStart(*date) != *date) {
-        Saved().SetDate(realTimeService.WaitStart(*date));
+    if (const auto date = Saved().Date()) {
+        if (const auto corrected = realTimeService.CorrectedWaitStart(*date)) Saved().SetDate(*corrected);
     }
     if (const int remaining = RemainingTimeInterval(); remaining > 0) {
         Start(remaining);

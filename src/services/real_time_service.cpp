@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <array>
+#include <cmath>
 
 #include "content/settings/time_server.h"
 #include "platform/core/log.h"
@@ -52,12 +53,23 @@ DateTime TransmitTime(const Packet& packet) {
 
 void RealTimeService::Start() {
     networkDateTime = GetNetworkDateTime();
-    initialSystemDateTime = clock.UtcNow();
+    initialSteadySeconds = clock.SteadySeconds();
 }
 
 DateTime RealTimeService::UtcNow() const {
-    const DateTime now = clock.UtcNow();
-    return networkDateTime ? networkDateTime->AddTicks(now.Ticks() - initialSystemDateTime.Ticks()) : now;
+    if (!networkDateTime) return clock.UtcNow();
+    const double elapsed = clock.SteadySeconds() - initialSteadySeconds;
+    return networkDateTime->AddTicks(std::llround(elapsed * DateTime::TicksPerSecond));
+}
+
+DateTime RealTimeService::WaitStart(DateTime saved) const {
+    const DateTime now = UtcNow();
+    return saved <= now ? saved : startsAheadOfNow.try_emplace(saved, now).first->second;
+}
+
+std::optional<DateTime> RealTimeService::CorrectedWaitStart(DateTime saved) const {
+    if (!IsTimeValid() || saved <= UtcNow()) return std::nullopt;
+    return WaitStart(saved);
 }
 
 int RealTimeService::SecondsLeft(DateTime saved, int intervalSeconds) const {

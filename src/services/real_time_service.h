@@ -1,6 +1,6 @@
 #pragma once
 
-#include <algorithm>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -21,15 +21,20 @@ public:
     /// Blocks for the name look-up and at most three seconds more. A failure is logged.
     void Start();
 
-    /// It advances with the device's clock, so it also follows a change of that clock during the run.
+    /// Once the server has answered, it advances with the device's steady clock, so that setting the device's date
+    /// during the run moves nothing.
     [[nodiscard]] DateTime UtcNow() const;
     /// Whether the server has answered.
     [[nodiscard]] bool IsTimeValid() const { return networkDateTime.has_value(); }
 
-    /// A saved date from which a wait is counted, as it counts now: one that lies ahead of now, written after a
-    /// time server's wrong answer or before the clock was put back, counts as now. A wait that keeps its start should
-    /// keep this one, or it would begin anew every time it is asked.
-    [[nodiscard]] DateTime WaitStart(DateTime saved) const { return std::min(saved, UtcNow()); }
+    /// A saved date from which a wait is counted, as it counts now. One that lies ahead of now, written after a time
+    /// server's wrong answer or before the clock was put back, counts for the rest of the run from the moment it was
+    /// first found ahead: a wait that counted from each moment that it is asked would never end.
+    [[nodiscard]] DateTime WaitStart(DateTime saved) const;
+    /// What a saved date ahead of now is to be saved as in its place, if anything. Only the server can tell that a
+    /// date lies ahead: against the device's clock it may be the clock that was put back, and a date saved earlier
+    /// would make the wait shorter for good.
+    [[nodiscard]] std::optional<DateTime> CorrectedWaitStart(DateTime saved) const;
     /// Whole seconds until `intervalSeconds` have passed since the `WaitStart` of `saved`; 0 once they have. So no
     /// wait is ever longer than its interval.
     [[nodiscard]] int SecondsLeft(DateTime saved, int intervalSeconds) const;
@@ -41,7 +46,9 @@ private:
     INetwork& network;
     std::string timeServer;
     std::optional<DateTime> networkDateTime;
-    DateTime initialSystemDateTime;
+    double initialSteadySeconds = 0;  ///< When the server answered.
+    /// The dates found ahead of now, and the moment at which each was.
+    mutable std::map<DateTime, DateTime> startsAheadOfNow;
 };
 
 }  // namespace dogear

@@ -5,7 +5,7 @@
 
 namespace dogear {
 
-/// The player's keys and diamonds. A balance may be negative; sums stop at the ends of `int`.
+/// The player's keys and diamonds. A balance read back is never below 0; sums stop at the ends of `int`.
 class WalletData final : public SavedRecord {
 public:
     WalletData(int keys, int diamonds) : keys(keys), diamonds(diamonds) {}

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "support/economy_run.h"
+#include "support/time_server.h"
 
 namespace dogear {
 namespace {
@@ -170,17 +171,32 @@ TEST(CheckInBonus, IsReadyOneIntervalAfterTheLastCollectHoweverThatTimePassed) {
     EXPECT_EQ(BonusRun(phone).bonuses.DailyCheckInTracker.RemainingTimeInterval(), Hour);
 }
 
-TEST(Timers, ADateSavedAheadOfTheClockWaitsNoLongerThanItsInterval) {
-    Phone phone;
+/// A phone that asks a time server on loopback at each launch.
+struct OnlinePhone : Phone {
+    OnlinePhone() { timeServer = server.Address(); }
+
+    /// The next launch is told this time; by default the device's, which is then the true one.
+    [[nodiscard]] std::future<TimeServer::Bytes> Answers() const { return Answers(clock.UtcNow()); }
+    [[nodiscard]] std::future<TimeServer::Bytes> Answers(DateTime truth) const { return server.Answer(truth); }
+    void GoesOffline() { timeServer = fmt::format("127.0.0.1:{}", TimeServer().port); }
+    void GoesOnline() { timeServer = server.Address(); }
+
+    const TimeServer server;
+};
+
+TEST(Timers, ADateSavedAheadOfTheClockWaitsNoLongerThanItsIntervalOnceTheServerAnswers) {
+    OnlinePhone phone;
     const DateTime honest = phone.clock.UtcNow();
     phone.clock.Advance(68 * 365 * 24.0 * Hour);  // As one wrong answer of a time server had it.
     {
+        const auto answer = phone.Answers();
         BonusRun run(phone);
         run.WatchVideo();
         EXPECT_TRUE(run.shop.BuyForKeys(2));
     }
     phone.clock.SetUtcNow(honest);
     {
+        const auto answer = phone.Answers();
         BonusRun run(phone);
         EXPECT_EQ(run.bonuses.DailyCheckInTracker.RemainingTimeInterval(), 24 * Hour);
         EXPECT_EQ(run.ads.RemainingTimeInterval(), Hour);
@@ -191,11 +207,93 @@ TEST(Timers, ADateSavedAheadOfTheClockWaitsNoLongerThanItsInterval) {
         EXPECT_EQ(run.ads.NumberOfAdsAvailable(), 3);
         EXPECT_EQ(run.freeKeys.RemainingTimeInterval(), Hour);
     }
+    const auto answer = phone.Answers();
     BonusRun run(phone);
     EXPECT_EQ(run.bonuses.DailyCheckInTracker.RemainingTimeInterval(), 22 * Hour);
     run.Wait(22 * Hour + 1);
     EXPECT_EQ(run.Wallet().GetKeys(), 1);
     EXPECT_THAT(run.ready, Contains(BonusItem::DailyCheckIn));
+}
+
+TEST(Timers, ALaunchOfflineWithTheClockSetBackShortensNoWait) {
+    OnlinePhone phone;
+    {
+        const auto answer = phone.Answers();
+        BonusRun(phone).Wait(1);
+    }
+    phone.clock.Advance(24 * Hour);
+    {
+        const auto answer = phone.Answers();
+        BonusRun run(phone);
+        ASSERT_TRUE(run.bonuses.DailyCheckInTracker.IsReadyToCollect());
+        run.Collect(BonusItem::DailyCheckIn);
+        for (int video = 0; video < 3; ++video) run.WatchVideo();
+        EXPECT_TRUE(run.shop.BuyForKeys(3));
+        EXPECT_EQ(run.Wallet().GetDiamonds(), 71);
+    }
+    const DateTime truth = phone.clock.UtcNow();
+    phone.clock.SetUtcNow(truth.AddDays(-365));
+    phone.GoesOffline();
+    {
+        BonusRun run(phone);
+        EXPECT_FALSE(run.realTime.IsTimeValid());
+        EXPECT_EQ(run.freeKeys.RemainingTimeInterval(), 3 * Hour);
+        run.Wait(60);
+        EXPECT_EQ(run.freeKeys.RemainingTimeInterval(), 3 * Hour - 60);
+    }
+    phone.clock.SetUtcNow(truth.AddSeconds(15 * 60));
+    phone.GoesOnline();
+    const auto answer = phone.Answers();
+    BonusRun run(phone);
+    EXPECT_NEAR(run.bonuses.DailyCheckInTracker.RemainingTimeInterval(), 24 * Hour - 15 * 60, 20);
+    EXPECT_EQ(run.ads.NumberOfAdsAvailable(), 0);
+    EXPECT_NEAR(run.ads.RemainingTimeInterval(), Hour - 15 * 60, 20);
+    EXPECT_EQ(run.Wallet().GetKeys(), 0);
+    EXPECT_NEAR(run.freeKeys.RemainingTimeInterval(), 3 * Hour - 15 * 60, 20);
+    run.Wait(Hour);
+    EXPECT_EQ(run.ads.NumberOfAdsAvailable(), 3);
+    EXPECT_THAT(run.ready, Each(BonusItem::DailyAds));
+}
+
+TEST(Timers, AChangeOfTheDevicesDateDuringTheRunEarnsNothing) {
+    OnlinePhone phone;
+    const auto answer = phone.Answers();
+    BonusRun run(phone);
+    run.WatchVideo();
+    EXPECT_TRUE(run.shop.BuyForKeys(2));
+    for (const int days : {1, 1, 1, 30, -60, -365}) {
+        run.clock.SetUtcNow(run.clock.UtcNow().AddDays(days));
+        run.Away(0);
+        EXPECT_NEAR(run.bonuses.DailyCheckInTracker.RemainingTimeInterval(), 24 * Hour, 20) << days;
+        EXPECT_EQ(run.ads.NumberOfAdsAvailable(), 2) << days;
+        EXPECT_NEAR(run.freeKeys.RemainingTimeInterval(), 3 * Hour, 20) << days;
+    }
+    EXPECT_EQ(run.Wallet().GetKeys(), 0);
+    EXPECT_THAT(run.ready, IsEmpty());
+}
+
+TEST(VideoBonus, ASlotSavedAheadOfTheClockIsFreeAtItsCorrectedTimeThoughTheGameIsLaunchedAgain) {
+    OnlinePhone phone;
+    const DateTime honest = phone.clock.UtcNow();
+    phone.clock.Advance(24 * Hour);
+    {
+        const auto answer = phone.Answers();
+        BonusRun(phone).WatchVideo();
+    }
+    phone.clock.SetUtcNow(honest);
+    {
+        const auto answer = phone.Answers();
+        BonusRun run(phone);
+        EXPECT_EQ(run.ads.RemainingTimeInterval(), Hour);
+        run.Wait(Hour / 2);
+    }
+    const auto answer = phone.Answers();
+    BonusRun run(phone);
+    EXPECT_EQ(run.ads.NumberOfAdsAvailable(), 2);
+    EXPECT_NEAR(run.ads.RemainingTimeInterval(), Hour / 2, 1);
+    run.Wait(Hour / 2 + 1);
+    EXPECT_EQ(run.ads.NumberOfAdsAvailable(), 3);
+    EXPECT_THAT(run.Saved().GetBonusData().AdsData().Dates(), IsEmpty());
 }
 
 TEST(ProgressionBonus, PaysEachStageOnceAndThenIsGone) {

@@ -30,6 +30,30 @@ TEST(ChapterExit, OnlyAFreeReleasedChapterFollowsInTheSameScene) {
     }
 }
 
+TEST(ChapterExit, ChaptersFollowTheCataloguesOrderThoughTheStoryListsThemOtherwise) {
+    const TestContent content =
+        Chapters({{.nodes = {Line("Fog")}}, {.nodes = {Line("Rain")}}, {.nodes = {Line("Sun")}, .priceKeys = 2}});
+    std::string story = content.folder->Read("stories/ferry/story.yaml");
+    const std::string second = "  - {id: ch2, scenes: [main]}\n";
+    story.erase(story.find(second), second.size());
+    content.folder->Write("stories/ferry/story.yaml", story + second);
+
+    Game game{content};
+    game.Continue();
+    EXPECT_TRUE(game.Shows("Rain"));
+    game.Continue();
+    EXPECT_EQ(game.SceneName(), "LobbyScene");
+    EXPECT_EQ(game.Keys(), 2);
+    EXPECT_FALSE(game.Progress().IsChapterPaid(*game.Services().galleryContentData.GetStoryDetails("ferry"), "ch3"));
+
+    game.Tap("playButtonPrice");
+    EXPECT_TRUE(game.Shows("Sun"));
+    EXPECT_EQ(game.Keys(), 0);
+    game.Continue();
+    EXPECT_EQ(game.SceneName(), "LobbyScene");
+    EXPECT_EQ(game.Progress().GetChapterId(), "ch3");
+}
+
 TEST(ChapterExit, AFinishedStoryPaysAndCountsItsEndingOnce) {
     Game game{Story({Line("End"), "{id: gift, type: Reward, diamonds: 5, keys: 1}"})};
     game.Continue();

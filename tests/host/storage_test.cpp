@@ -185,5 +185,30 @@ TEST(DiskWriter, AJournalNeverKeepsHalfALineNorGrowsWithoutBound) {
     EXPECT_THAT(NamesIn(temp.Path()), UnorderedElementsAre("journal", "journal.old"));
 }
 
+TEST(DiskWriter, AJournalKeepsItsBoundThroughALongFailureAndStillTakesOneLongerText) {
+    const TempFolder temp;
+    const fs::path journal = temp.Path() / "journal";
+    DiskWriter writer;
+    const auto line = [](int number) { return std::string(DiskWriter::MaxJournalBytes / 3 - 1, 'a' + number) + "\n"; };
+    {
+        const FullDisk fullDisk(8);
+        for (int number = 0; number < 10; ++number) {
+            writer.Append(journal, line(number));
+            writer.Flush();
+        }
+        EXPECT_TRUE(writer.IsFailing());
+    }
+    writer.Flush();
+    const std::string written = temp.Read("journal");
+    EXPECT_LE(written.size(), DiskWriter::MaxJournalBytes);
+    EXPECT_TRUE(written.ends_with(line(9)));
+
+    const std::string longer(DiskWriter::MaxJournalBytes + 1, 'z');
+    writer.Append(journal, longer);
+    writer.Flush();
+    EXPECT_EQ(temp.Read("journal"), longer);
+    EXPECT_EQ(temp.Read("journal.old"), written);
+}
+
 }  // namespace
 }  // namespace dogear

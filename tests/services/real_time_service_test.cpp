@@ -39,6 +39,17 @@ TEST_F(RealTime, GoesByTheServerAndAdvancesWithTheDevice) {
     EXPECT_EQ(service.UtcNow(), DateTime::FromIsoText("2030-01-31T12:00:10Z"));
 }
 
+TEST_F(RealTime, OnceTheServerHasAnsweredTheDevicesDateMovesNothing) {
+    auto request = server.Answer(4'105'080'000, 0);
+    const RealTimeService service = StartedWith(server.Address());
+    for (const int days : {1, 30, -400}) {
+        clock.SetUtcNow(clock.UtcNow().AddDays(days));
+        clock.Advance(5);
+    }
+    EXPECT_EQ(service.UtcNow().ToIsoText(), "2030-01-31T12:00:15Z");
+    EXPECT_EQ(StartedWith("").UtcNow(), clock.UtcNow());
+}
+
 TEST_F(RealTime, ReadsALongerAnswerFromAfterTheRollOver) {
     const auto request = server.Answer(4, 0, 68);
     EXPECT_EQ(StartedWith(server.Address()).UtcNow().ToIsoText(), "2036-02-07T06:28:20Z");

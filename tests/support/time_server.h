@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "host/file_descriptor.h"
+#include "platform/core/date_time.h"
 
 namespace dogear {
 
@@ -47,6 +48,12 @@ struct TimeServer {
             sendto(socket, words.data(), length, 0, &client, size);
             return request;
         });
+    }
+
+    /// Answers one request with that time, as the true one.
+    [[nodiscard]] std::future<Bytes> Answer(DateTime time) const {
+        constexpr std::int64_t UnixEpoch = 2'208'988'800;  // 1970 in the server's count, which begins in 1900.
+        return Answer(static_cast<std::uint32_t>(time.ToUnixSeconds() + UnixEpoch), 0);
     }
 
     FileDescriptor descriptor{socket(AF_INET, SOCK_DGRAM, 0)};

@@ -33,7 +33,7 @@ struct Launch {
 
 /// Every key, and none at its default.
 constexpr const char* FullText = R"({
-  "walletData": {"keys": -3, "diamonds": 2147483647},
+  "walletData": {"keys": 3, "diamonds": 2147483647},
   "bonusData": {
     "adsData": {"dates": [{"id": "slot", "dateString": "5252012370427387904"}]},
     "dailyCheckInData": {"dateString": "5252012370427387905"},
@@ -233,6 +233,36 @@ TEST(SavedText, AnUnreadableTextIsPutAsideBeforeANewGameReplacesIt) {
         EXPECT_EQ(launch.Text(), newGame);
         EXPECT_THAT(log.errors, ElementsAre(fmt::format("UserDataService, Load: Can't deserialize json '{}' ({} bytes)",
                                                         text.substr(0, 200), text.size())));
+    }
+}
+
+TEST(SavedText, ATextOfTheLongestLengthIsReadAndOneByteMoreIsPutAside) {
+    const std::string head = R"({"walletData": {"keys": 7}, "other": ")";
+    for (const size_t size : {UserDataService::LongestSavedText, UserDataService::LongestSavedText + 1}) {
+        const bool fits = size == UserDataService::LongestSavedText;
+        CapturedLog log;
+        Launch launch(head + std::string(size - head.size() - 2, 'x') + R"("})");
+        EXPECT_EQ(launch.Data().GetWalledData().GetKeys(), fits ? 7 : 2) << size;
+        EXPECT_EQ(launch.preferences.GetString("UserDataKey.unreadable-1").size(), fits ? 0 : size);
+        EXPECT_EQ(log.errors.size(), fits ? 0 : 1);
+    }
+}
+
+TEST(SavedText, ABalanceBelowNoneIsReadAsNoneAndLogged) {
+    struct Case {
+        std::string saved;
+        int keys;
+        int diamonds;
+    };
+    for (const auto& [saved, keys, diamonds] :
+         {Case{R"({"keys": -5, "diamonds": 9})", 0, 9}, Case{R"({"keys": 3, "diamonds": -2147483648})", 3, 0},
+          Case{R"({"keys": -1, "diamonds": -1})", 0, 0}, Case{R"({"keys": 0, "diamonds": 0})", 0, 0}}) {
+        CapturedLog log;
+        Launch launch(R"({"walletData": )" + saved + "}");
+        const WalletData& wallet = launch.Data().GetWalledData();
+        EXPECT_EQ(wallet.GetKeys(), keys) << saved;
+        EXPECT_EQ(wallet.GetDiamonds(), diamonds) << saved;
+        EXPECT_EQ(log.warnings.size(), saved.find('-') == std::string::npos ? 0 : 1) << saved;
     }
 }
 

@@ -25,6 +25,8 @@ public:
         return value;
     }
     double Seconds() { return Number(0, 1e9); }
+    /// Forward or back.
+    double SignedSeconds() { return Number(-1e9, 1e9); }
     int Count() { return static_cast<int>(Number(0, 10'000)); }
     Vec2 Pixel() { return {static_cast<float>(Number(-1e5, 1e5)), static_cast<float>(Number(-1e5, 1e5))}; }
 
@@ -105,6 +107,7 @@ const std::map<std::string, void (*)(Pilot&, Arguments&)> Commands{
     {"erase", [](Pilot& pilot, Arguments& arguments) { RequireField(pilot.Erase(arguments.Count())); }},
     {"key", PressKey},
     {"away", [](Pilot& pilot, Arguments& arguments) { pilot.Away(arguments.Seconds()); }},
+    {"clock", [](Pilot& pilot, Arguments& arguments) { pilot.SetClockBy(arguments.SignedSeconds()); }},
     {"restart", [](Pilot& pilot, Arguments& arguments) { pilot.Restart(arguments.Seconds()); }},
     {"permission", SetPermission},
     {"ads", SetAds},

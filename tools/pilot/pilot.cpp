@@ -139,6 +139,10 @@ void Pilot::Away(double seconds) {
     Frame();
 }
 
+void Pilot::SetClockBy(double seconds) {
+    clock.SetUtcNow(clock.UtcNow().AddTicks(std::llround(seconds * DateTime::TicksPerSecond)));
+}
+
 void Pilot::Restart(double seconds) {
     Quit();
     clock.Advance(seconds);

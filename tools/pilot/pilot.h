@@ -54,6 +54,8 @@ public:
 
     /// The game is in the background for that long.
     void Away(double seconds);
+    /// As when the player sets the device's date: it jumps, forward or back, while no time passes.
+    void SetClockBy(double seconds);
     /// Quits, and launches again that much later. Throws where the game would not start, which leaves none running.
     void Restart(double seconds = 0);
     [[nodiscard]] bool IsRunning() const { return application.has_value(); }

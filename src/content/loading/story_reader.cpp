@@ -1,5 +1,7 @@
 #include "content/loading/story_reader.h"
 
+#include <algorithm>
+#include <limits>
 #include <tuple>
 
 #include "content/loading/scene_reader.h"
@@ -152,6 +154,11 @@ private:
         }
 
         if (story.chapters.empty()) return list.Fail("the story has no chapters");
+        // The lobby prices and opens the chapters in the catalogue's order, so play goes from one to the next in it.
+        std::ranges::stable_sort(story.chapters, {}, [this](const ChapterData& chapter) {
+            const int index = details.ChapterIndex(chapter.Id());
+            return index < 0 ? std::numeric_limits<int>::max() : index;
+        });
         for (const auto& listed : details.Chapters()) {
             if (listed.IsReleased() && !FindFirst(story.chapters, listed.Id(), &ChapterData::Id)) {
                 list.Fail("the chapter " + Quoted(listed.Id()) + " is released in the catalogue, but missing here");

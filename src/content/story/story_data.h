@@ -38,7 +38,7 @@ public:
         BackgroundsContainer backgroundsContainer;
         std::vector<std::unique_ptr<CharacterData>> characters;
         std::vector<NarratorData> narrators;
-        /// In reading order; at least one.
+        /// In the catalogue's order, which is the reading order, and those that it lacks after them; at least one.
         std::vector<ChapterData> chapters;
     };
 

@@ -33,9 +33,8 @@ void IntervalCheckInBonusTracker::CatchUp() {
 
 void IntervalCheckInBonusTracker::StartTimer() {
     StopTimer();
-    if (const DateTime start = realTimeService.WaitStart(bonusTrackerUserData.Date());
-        start != bonusTrackerUserData.Date()) {
-        bonusTrackerUserData.SetDate(start);
+    if (const auto corrected = realTimeService.CorrectedWaitStart(bonusTrackerUserData.Date())) {
+        bonusTrackerUserData.SetDate(*corrected);
     }
     timer = Utils::StartTimer(routineHelper, RemainingTimeInterval(), [this] { ReportOrWaitOn(); });
 }

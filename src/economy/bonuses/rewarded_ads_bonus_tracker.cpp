@@ -74,13 +74,15 @@ int RewardedAdsBonusTracker::SecondsLeft(const Slot& slot) const {
 }
 
 RewardedAdsBonusTracker::Slots::const_iterator RewardedAdsBonusTracker::EarliestSlot() const {
-    return std::ranges::min_element(dates, {}, [](const auto& used) { return used.second.start; });
+    return std::ranges::min_element(dates, {},
+                                    [this](const auto& used) { return realTimeService.WaitStart(used.second.start); });
 }
 
 void RewardedAdsBonusTracker::Restore() {
     for (const auto& [id, saved] : bonusTrackerAdsData.Dates()) {
-        const Slot slot{.start = realTimeService.WaitStart(saved)};
-        if (slot.start != saved) bonusTrackerAdsData.Remove(id);
+        const auto corrected = realTimeService.CorrectedWaitStart(saved);
+        const Slot slot{.start = corrected.value_or(saved)};
+        if (corrected) bonusTrackerAdsData.Remove(id);
         if (const int seconds = SecondsLeft(slot); seconds > 0) {
             dates[id] = slot;
             bonusTrackerAdsData.Add(id, slot.start);

@@ -1,5 +1,8 @@
 #include "game/lobby/lobby_game.h"
 #include "lobby/profile/switch_control.h"
+#include "pilot/commands.h"
+#include "support/start_time.h"
+#include "support/time_server.h"
 
 namespace dogear {
 namespace {
@@ -73,6 +76,23 @@ TEST(BonusTab, TheCheckInComesDueOnScreenOrWhileAway) {
     game.Away(86'400);
     game.Tap("Collect");
     EXPECT_EQ(game.Keys(), 4);
+}
+
+TEST(BonusTab, SettingTheDevicesDateDuringTheRunBringsTheCheckInNoSooner) {
+    const TimeServer server;
+    const auto answer = server.Answer(StartTime());
+    Game game{Story({Line("Fog")}), {}, {.timeServer = server.Address()}};
+    LeaveToGallery(game);
+    game.Tap("Bonuses");
+    for (const int days : {1, 1, 1, 1, -365}) {
+        RunCommand(game, fmt::format("clock {}", days * 86'400));
+        game.Away(0);
+        EXPECT_FALSE(game.CanTap("Collect")) << days;
+    }
+    EXPECT_EQ(game.Keys(), 2);
+    game.Away(86'400);
+    game.Tap("Collect");
+    EXPECT_EQ(game.Keys(), 3);
 }
 
 TEST(BonusTab, ProgressionsAreCollectedStageByStageUntilNoneIsLeft) {
