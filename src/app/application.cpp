@@ -62,7 +62,8 @@ Application::Application(Installation& installation, const IClock& clock, IDispl
 
     runtime.AddOverlay().Add<SavingNotice>(runtime.OnSavingFailed);
     if (services.settings.build.IsDev) {
-        runtime.AddOverlay().Add<DebugGui>(services.userDataService, services.galleryContentData);
+        runtime.AddOverlay().Add<DebugGui>(services.settings.build, services.userDataService,
+                                           services.galleryContentData);
     }
 }
 

@@ -49,14 +49,14 @@ void GameStateMachine::SetState(std::shared_ptr<BaseState> state) {
 Task GameStateMachine::SwitchTo(std::shared_ptr<BaseState> state) {
     if (currentState) {
         readyExitSubscription.Reset();
-        co_await StateExtensions::SafeExit(currentState, cts.Token());
+        co_await StateExtensions::SafeExit(currentState, cts);
         if (cts.IsCancelled()) co_return;
         currentState->Dispose();
         scope.DestroyLater(std::move(currentState));
     }
     currentState = state;
     readyExitSubscription = state->OnReadyExit.Subscribe([this] { CurrentState_OnReadyExit(); });
-    co_await StateExtensions::SafeEnter(state, cts.Token());
+    co_await StateExtensions::SafeEnter(state, cts);
 }
 
 void GameStateMachine::CurrentState_OnReadyExit() {
@@ -77,7 +77,7 @@ void GameStateMachine::ExitToLobby() {
 void GameStateMachine::GameView_OnWardrobeButtonClicked() {
     if (cts.IsCancelled() || (wardrobeState && wardrobeState->IsOpen())) return;
     wardrobeState = stateFactory.CreateWardrobeState(*sceneGraphService.GetCurrentNode());
-    StateExtensions::SafeEnterNotAwaitable(scope, wardrobeState, cts.Token());
+    StateExtensions::SafeEnterNotAwaitable(scope, wardrobeState, cts);
 }
 
 }  // namespace dogear

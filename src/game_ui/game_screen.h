@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game_ui/game_ui_service_locator.h"
+#include "game_ui/stage/view_start_position_changer.h"
 
 namespace dogear {
 
@@ -40,6 +41,8 @@ private:
     };
 
     Layers layers;
+    /// The layers that the views lie in fill the screen, whatever they were built with.
+    ViewStartPositionChanger startPositions{{&layers.story, &layers.popups, &layers.dressing}};
     Stage& stage;
     CompanionDialogChooser companionDialogChooser;
     GameView gameView;

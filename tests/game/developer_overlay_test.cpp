@@ -53,6 +53,21 @@ TEST(DeveloperOverlay, FourFingersOrF12ToggleItInADeveloperBuildOnly) {
     EXPECT_FALSE(game.CanTap("Apply"));
 }
 
+TEST(DeveloperOverlay, MadeInAReleaseBuildAnywayItNeverShows) {
+    Game release{TwoChapters(false)};
+    ProjectServices& services = release.Services();
+    auto& overlay = release.GetRuntime().AddOverlay().Add<DebugGui>(services.settings.build, services.userDataService,
+                                                                    services.galleryContentData);
+    EXPECT_FALSE(overlay.IsDevBuild());
+    TapWithFingers(release, 4);
+    release.Press(Key::DeveloperOverlay);
+    overlay.ToggleActive();
+    EXPECT_FALSE(release.CanTap("Apply"));
+
+    Game developer{TwoChapters(true)};
+    EXPECT_TRUE(dynamic_cast<DebugGui&>(*developer.GetRuntime().Canvases().back()->Children().front()).IsDevBuild());
+}
+
 TEST(DeveloperOverlay, TheMouseSecondaryButtonTogglesIt) {
     Game game{TwoChapters(true)};
     auto& overlay = dynamic_cast<DebugGui&>(*game.GetRuntime().Canvases().back()->Children().front());

@@ -47,7 +47,13 @@ TEST_F(Popups, TheRatingIsTheLastStarPressedOrZero) {
         TapOn("rateButton");
     }
     EXPECT_FALSE(Shows("Tap a star"));
-    EXPECT_THAT(ratings, ElementsAre(0, 3, 1));
+
+    // A star given another place in the row fills the row up to that place.
+    Visible<RateUsStar>().at(0)->SetIndex(4);
+    Tap(*Visible<RateUsStar>().at(0));
+    EXPECT_THAT(Pictures(view), Contains("icons/star-filled.png").Times(5));
+    TapOn("rateButton");
+    EXPECT_THAT(ratings, ElementsAre(0, 3, 1, 5));
 }
 
 TEST_F(Popups, ARewardListsWhatItGrantsAndLeavesTheWayOutOpen) {

@@ -1,4 +1,5 @@
 #include "game_ui/reading_screen.h"
+#include "game_ui/stage/view_start_position_changer.h"
 #include "support/captured_log.h"
 
 namespace dogear {
@@ -45,6 +46,21 @@ TEST(Camera, ReportsTheEndOfAMoveUnlessThePlayerHasLeft) {
     leaving.Cancel();
     game.Run(3);
     EXPECT_EQ(arrivals, 1);
+}
+
+TEST(ViewStartPositionChanger, StretchesEachListedPanelToItsAnchorsAndNoOther) {
+    Screen screen;
+    auto& framed = screen.Root().AddAt(Placement::Fill(Insets::All(10)));
+    auto& topHalf = screen.Root().AddAt(Placement::Fill(Insets::All(10)));
+    topHalf.Place({.anchorMin = {0, 0.5f}, .anchorMax = {1, 1}, .sizeDelta = {-40, -40}});
+    auto& unlisted = screen.Root().AddAt(Placement::Fill(Insets::All(10)));
+
+    const ViewStartPositionChanger nothing({});
+    EXPECT_EQ(framed.CanvasRect(), (Rect{10, 10, 1060, 2140}));
+    const ViewStartPositionChanger changer({&framed, nullptr, &topHalf});
+    EXPECT_EQ(framed.CanvasRect(), (Rect{0, 0, 1080, 2160}));
+    EXPECT_EQ(topHalf.CanvasRect(), (Rect{0, 1080, 1080, 1080}));
+    EXPECT_EQ(unlisted.CanvasRect(), (Rect{10, 10, 1060, 2140}));
 }
 
 std::unique_ptr<StoryData> LoadFerry() {

@@ -1,6 +1,7 @@
 #include "app/overlay/debug_gui.h"
 
 #include "content/gallery_content_data.h"
+#include "content/settings/settings.h"
 #include "platform/text/rich_text.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/input.h"
@@ -9,9 +10,11 @@
 
 namespace dogear {
 
-DebugGui::DebugGui(Element& parent, UserDataService& userDataService, const GalleryContentData& galleryContentData)
+DebugGui::DebugGui(Element& parent, const BuildSettings& buildSettings, UserDataService& userDataService,
+                   const GalleryContentData& galleryContentData)
     : Element(parent),
       ui(Build(*this)),
+      buildSettings(buildSettings),
       userDataService(userDataService),
       galleryContentData(galleryContentData),
       logSubscription(Log::Listen(std::bind_front(&DebugGui::AddToConsole, this))) {
@@ -26,7 +29,11 @@ DebugGui::DebugGui(Element& parent, UserDataService& userDataService, const Gall
 }
 
 void DebugGui::ToggleActive() {
-    SetShown(!isShown);
+    if (IsDevBuild()) SetShown(!isShown);
+}
+
+bool DebugGui::IsDevBuild() const {
+    return buildSettings.IsDev;
 }
 
 void DebugGui::ProcessMouseTouch(MouseButton pressed) {

@@ -9,6 +9,7 @@
 
 namespace dogear {
 
+struct BuildSettings;
 class GalleryContentData;
 class UserDataService;
 
@@ -20,9 +21,12 @@ public:
 
     enum class MouseButton { Main, Secondary };
 
-    DebugGui(Element& parent, UserDataService& userDataService, const GalleryContentData& galleryContentData);
+    DebugGui(Element& parent, const BuildSettings& buildSettings, UserDataService& userDataService,
+             const GalleryContentData& galleryContentData);
 
+    /// Shows or hides it, in a developer build only: in any other it stays hidden, were it made at all.
     void ToggleActive();
+    [[nodiscard]] bool IsDevBuild() const;
     /// A press of the mouse's secondary button flips the overlay, for a tester at a computer. The window reports only
     /// the main button, as a finger, so nothing calls this yet; F12 does the same.
     void ProcessMouseTouch(MouseButton pressed);
@@ -53,6 +57,7 @@ private:
     void UpdateConsole();
 
     Tree ui;
+    const BuildSettings& buildSettings;
     UserDataService& userDataService;
     const GalleryContentData& galleryContentData;
     bool isShown = false;

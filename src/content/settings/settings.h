@@ -8,6 +8,8 @@
 namespace dogear {
 
 struct BuildSettings {
+    static constexpr const char* Tag = "BuildSettings";
+
     /// Turns the developer overlay on.
     bool IsDev = false;
     /// The story that a player without any progress begins with.

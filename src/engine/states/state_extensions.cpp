@@ -39,4 +39,16 @@ void SafeExitNotAwaitable(Scope& scope, std::shared_ptr<BaseState> state, Cancel
     scope.Spawn(SafeExit(std::move(state), std::move(ct)));
 }
 
+Task SafeEnter(std::shared_ptr<BaseState> state, const CancellationSource& cts) {
+    return SafeEnter(std::move(state), cts.Token());
+}
+
+Task SafeExit(std::shared_ptr<BaseState> state, const CancellationSource& cts) {
+    return SafeExit(std::move(state), cts.Token());
+}
+
+void SafeEnterNotAwaitable(Scope& scope, std::shared_ptr<BaseState> state, const CancellationSource& cts) {
+    SafeEnterNotAwaitable(scope, std::move(state), cts.Token());
+}
+
 }  // namespace dogear::StateExtensions

@@ -17,5 +17,10 @@ Task SafeExit(std::shared_ptr<BaseState> state, CancellationToken ct);
 void SafeEnterNotAwaitable(Scope& scope, std::shared_ptr<BaseState> state, CancellationToken ct);
 void SafeExitNotAwaitable(Scope& scope, std::shared_ptr<BaseState> state, CancellationToken ct);
 
+// The same, by the token of a source that the caller keeps.
+Task SafeEnter(std::shared_ptr<BaseState> state, const CancellationSource& cts);
+Task SafeExit(std::shared_ptr<BaseState> state, const CancellationSource& cts);
+void SafeEnterNotAwaitable(Scope& scope, std::shared_ptr<BaseState> state, const CancellationSource& cts);
+
 }  // namespace StateExtensions
 }  // namespace dogear

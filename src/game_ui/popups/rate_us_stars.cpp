@@ -2,8 +2,8 @@
 
 namespace dogear {
 
-RateUsStar::RateUsStar(Element& parent, int index) : Element(parent), ui(Build(*this)) {
-    Listen(ui.button.OnClick, [this, index] { OnClicked.Raise(index); });
+RateUsStar::RateUsStar(Element& parent, int index) : Element(parent), ui(Build(*this)), index(index) {
+    Listen(ui.button.OnClick, [this] { OnClicked.Raise(this->index); });
     SetFilled(false);
 }
 

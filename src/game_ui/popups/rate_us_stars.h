@@ -11,6 +11,8 @@ public:
     /// `index` is its place in the row, from 0.
     RateUsStar(Element& parent, int index);
 
+    /// What its taps give from now on.
+    void SetIndex(int value) { index = value; }
     void SetFilled(bool isFilled);
 
     Event<int> OnClicked;  ///< Gives its index.
@@ -24,6 +26,7 @@ private:
     static Tree Build(Element& root);
 
     Tree ui;
+    int index;
 };
 
 /// A row of stars, empty at first. A tap fills them up to the one that was tapped.

@@ -8,6 +8,8 @@ namespace dogear {
 /// Says that the story is meant for adults, and waits for the player to go on.
 class WarningAdultContentView final : public BaseGameView {
 public:
+    static constexpr const char* Tag = "WarningAdultContentView";
+
     explicit WarningAdultContentView(Element& parent);
 
     Event<> OnApplyButtonClicked;

@@ -10,7 +10,8 @@ DressingMultiCategoriesPanel::DressingMultiCategoriesPanel(Element& parent, cons
     : Element(parent), settings(&settings), ui(Build(*this)) {
     ShowIcons();
     for (const auto& [type, item] : ui.items) {
-        Listen(item->OnClick, [this, category = type] { OnItemClicked.Raise(category); });
+        item->SetType(type);
+        Listen(item->OnClick, [this, item] { OnItemClicked.Raise(item->Type()); });
     }
 }
 

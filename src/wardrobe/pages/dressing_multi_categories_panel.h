@@ -15,6 +15,9 @@ public:
     DressingMultiCategoriesItem(Element& parent, std::string name)
         : Button(parent, std::move(name)), ui(Build(*this)) {}
 
+    /// The category that a tap on it selects.
+    void SetType(DressingItemType type) { dressingItemType = type; }
+    [[nodiscard]] DressingItemType Type() const { return dressingItemType; }
     void SetSprite(Sprite sprite) { ui.image.SetSprite(std::move(sprite)); }
     /// `SetColor` is the button's own.
     void SetIconColor(Color color) { ui.image.SetColor(color); }
@@ -26,6 +29,7 @@ private:
     static Tree Build(Element& root);
 
     Tree ui;
+    DressingItemType dressingItemType = DressingItemType::Race;
 };
 
 /// The category bar: a tab for each category on offer, and a marker that glides to the selected one.

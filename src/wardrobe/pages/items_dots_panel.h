@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/ui/controls.h"
 #include "platform/ui/panel.h"
 
 namespace dogear {
@@ -13,6 +14,18 @@ public:
     explicit ItemDot(Element& parent) : Panel(parent) { SetSelected(false); }
 
     void SetSelected(bool isSelected);
+};
+
+/// A dot that a toggle draws, for a page that lets its dots be tapped. The pages of today draw `ItemDot`s.
+class Dot final : public Element {
+public:
+    explicit Dot(Element& parent) : Element(parent), toggle(Add<Toggle>("toggle")) {}
+
+    void SetSelect(bool isSelect) { toggle.SetIsOn(isSelect); }
+    [[nodiscard]] bool IsSelected() const { return toggle.IsOn(); }
+
+private:
+    Toggle& toggle;
 };
 
 /// A dot for each item of a category.

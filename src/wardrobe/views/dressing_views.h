@@ -33,4 +33,10 @@ public:
     using DressingViewWith::DressingViewWith;
 };
 
+/// The band above a dressing view's character. It holds nothing and does nothing of its own.
+class DressingTopPanel final : public Element {
+public:
+    using Element::Element;
+};
+
 }  // namespace dogear

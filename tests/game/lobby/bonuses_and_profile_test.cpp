@@ -1,8 +1,10 @@
 #include "game/lobby/lobby_game.h"
+#include "lobby/bonus/bonus_table_cell.h"
 #include "lobby/profile/switch_control.h"
 #include "pilot/commands.h"
 #include "support/start_time.h"
 #include "support/time_server.h"
+#include "widgets/icons.h"
 
 namespace dogear {
 namespace {
@@ -130,6 +132,27 @@ TEST(BonusTab, AnOutfitThatWasBoughtInAStoryCanBeCollected) {
     EXPECT_EQ(game.Keys(), 3);
     EXPECT_TRUE(game.Shows("Purchase\n3 outfits"));
     EXPECT_TRUE(game.Shows("2 more"));
+}
+
+TEST(BonusTab, EachBonusShowsTheCurrencyThatItPays) {
+    Game game{Story({Line("Fog")})};
+    LeaveToGallery(game);
+    game.Tap("Bonuses");
+    const auto currencyOf = [&game](BonusItem item) {
+        const auto* cell = FindActive<BonusTableCell>(
+            game, [item](const BonusTableCell& found) { return found.GetBonusItem() == item; });
+        const auto* icon =
+            cell ? FindActive<Image>(*cell,
+                                     [](const Image& image) {
+                                         return image.GetSprite() == Icons::Key || image.GetSprite() == Icons::Diamond;
+                                     })
+                 : nullptr;
+        return icon ? icon->GetSprite().path : "none";
+    };
+    EXPECT_EQ(currencyOf(BonusItem::DailyAds), Icons::Diamond.path);
+    EXPECT_EQ(currencyOf(BonusItem::DailyCheckIn), Icons::Key.path);
+    EXPECT_EQ(currencyOf(BonusItem::CompleteChapter), Icons::Diamond.path);
+    EXPECT_EQ(currencyOf(BonusItem::PurchaseOutfit), Icons::Key.path);
 }
 
 TEST(Profile, TheNotificationSwitchNeedsTheDevicesPermission) {

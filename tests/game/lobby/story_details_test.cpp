@@ -150,6 +150,20 @@ TEST(Restart, WithoutAKeyOnlyTheStoryCanBeRestarted) {
     EXPECT_TRUE(game.Shows("Fog"));
 }
 
+TEST(Restart, TheBookRestartsOnceHoweverOftenItIsTapped) {
+    Game game{PricedFerry(2, 1), Wallet{.keys = 3}};
+    BeginSecondChapter(game);
+    game.Tap("restartButton");
+    // The second tap lands as the popup fades.
+    const Vec2 restartBook = game.Read().Find("Restart Book")->tapPixel;
+    game.TouchAt(restartBook);
+    game.TouchAt(restartBook);
+    game.Settle();
+    EXPECT_THAT(game.Analytics("restart_window"), ElementsAre(HasMembers(R"({"result": "restart_season"})")));
+    game.Tap("Play now");
+    EXPECT_TRUE(game.Shows("Fog"));
+}
+
 TEST(Restart, TheBookKeepsWhatWasPaidAndTakesNothingForItAgain) {
     Game game{PricedFerry(2, 1), Wallet{.keys = 5}};
     game.Continue();

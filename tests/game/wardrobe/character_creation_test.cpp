@@ -1,9 +1,28 @@
 #include "game/wardrobe/dressing.h"
+#include "wardrobe/views/dressing_views.h"
+#include "widgets/theme.h"
 
 namespace dogear {
 namespace {
 
 using testing::ElementsAre;
+
+/// The first element of that type on any of the game's canvases.
+template <class Type>
+const Type* FindIn(const Element& root) {
+    for (const auto& child : root.Children()) {
+        if (const auto* match = dynamic_cast<const Type*>(child.get())) return match;
+        if (const Type* found = FindIn<Type>(*child)) return found;
+    }
+    return nullptr;
+}
+template <class Type>
+const Type* FindIn(Game& game) {
+    for (const auto& canvas : game.GetRuntime().Canvases()) {
+        if (const Type* found = FindIn<Type>(*canvas)) return found;
+    }
+    return nullptr;
+}
 
 std::vector<std::string> LevelFinishes(const Game& game) {
     std::vector<std::string> finishes;
@@ -103,6 +122,23 @@ TEST(CharacterCreation, TheEyeHidesTheSheetAndTheArrowsAndBringsThemBack) {
     TapAll(game, {"hideUiButton", "nextButton"});
     EXPECT_TRUE(game.Shows("Deep"));
     EXPECT_TRUE(game.CanTap("ChooseButton"));
+}
+
+TEST(CharacterCreation, TheNextLookComesInFromTheRightAndThePreviousFromTheLeft) {
+    Game game{Story({Creation})};
+    const PlayerCharacter& her = FindIn<FullDressingView>(game)->GetPlayerCharacter();
+    const float middle = her.CanvasRect().Center().x;
+    const auto side = [&] { return her.CanvasRect().Center().x - middle; };
+    for (const auto& [arrow, leavesTo] : {std::pair{"nextButton", -1.0f}, {"previousButton", 1.0f}}) {
+        SCOPED_TRACE(arrow);
+        ASSERT_TRUE(game.TryTap(arrow));
+        game.Wait(Theme::QuickTime * 0.6);
+        EXPECT_GT(side() * leavesTo, 0) << "On her way out";
+        game.Wait(Theme::QuickTime * 0.6);
+        EXPECT_LT(side() * leavesTo, 0) << "On her way back in";
+        game.Settle();
+        EXPECT_EQ(side(), 0);
+    }
 }
 
 struct DressingScreen {

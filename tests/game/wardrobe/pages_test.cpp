@@ -4,6 +4,7 @@
 #include "support/screen.h"
 #include "wardrobe/pages/dressing_multi_content_container.h"
 #include "wardrobe/pages/dressing_single_content_container.h"
+#include "widgets/theme.h"
 
 namespace dogear {
 namespace {
@@ -70,6 +71,87 @@ TEST_F(DressingPages, TheCategoryBarTakesOtherSettingsAndPutsItsMarkerOnTheFirst
     EXPECT_EQ(marker(), hairStyleTab.LocalPosition());
     screen.Run(1);
     EXPECT_EQ(marker(), hairStyleTab.LocalPosition());
+}
+
+/// The texts that the labels under `root` show, in tree order.
+std::vector<std::string> TextsIn(const Element& root) {
+    std::vector<std::string> texts;
+    for (const Label* label : All<Label>(root)) {
+        if (label->IsActiveInTree() && !label->ShownText().empty()) texts.push_back(label->ShownText());
+    }
+    return texts;
+}
+
+TEST_F(DressingPages, EachPageNamesItsCategoryInItsOwnWordsAndMarksTheItemOnShow) {
+    ClothesData raincoat({.id = "raincoat", .uiName = "Raincoat"});
+    ClothesData gown({.id = "gown", .uiName = "Gown"});
+    ClothesData tuxedo({.id = "tuxedo", .uiName = "Tuxedo"});
+    auto& single = screen.Root().Add<DressingSingleContentContainer>(walletSlot, game.service, settings);
+    auto& multi = screen.Root().Add<DressingMultiContentContainer>(walletSlot, game.service, settings);
+    const struct {
+        DressingContentContainer& page;
+        std::string categoryName;
+    } pages[] = {{single, "Choose an outfit"}, {multi, "Outfit"}};
+    for (const auto& [page, categoryName] : pages) {
+        page.Setup(Clothes, {&raincoat, &gown, &tuxedo});
+        page.SetData(&gown, 1);
+        screen.Frame();
+        EXPECT_THAT(TextsIn(page), testing::IsSupersetOf({categoryName, std::string("Gown")}));
+
+        const auto dots = All<ItemDot>(page);
+        ASSERT_EQ(dots.size(), 3);
+        for (size_t index = 0; index < dots.size(); ++index) {
+            EXPECT_EQ(dots[index]->Style().color == Theme::Paper, index == 1) << categoryName << ", dot " << index;
+        }
+    }
+}
+
+TEST_F(DressingPages, ThePricedButtonShowsThePriceThatItIsGiven) {
+    ClothesData velvet({.id = "velvet", .uiName = "Velvet", .price = 25});
+    auto& page = screen.Root().Add<DressingSingleContentContainer>(walletSlot, game.service, settings);
+    page.Setup(Clothes, {&velvet});
+    page.SetData(&velvet, 0);
+    for (const int price : {25, 130}) {
+        page.SetApplyButtonPrice(price);
+        const Button& priced = *All<Button>(page).at(1);
+        ASSERT_EQ(priced.Name(), "paidApplyButton");
+        EXPECT_THAT(TextsIn(priced), testing::Contains(std::to_string(price)));
+    }
+}
+
+TEST_F(DressingPages, ATabSelectsTheCategoryThatItIsGiven) {
+    auto& bar = screen.Root().Add<DressingMultiCategoriesPanel>(settings);
+    std::vector<DressingItemType> selected;
+    bar.Listen(bar.OnItemClicked, [&](DressingItemType type) { selected.push_back(type); });
+    bar.Setup({Race, HairStyle, HairColor, Clothes});
+    screen.Frame();
+    const auto tabs = All<DressingMultiCategoriesItem>(bar);
+    for (DressingMultiCategoriesItem* tab : tabs) screen.Tap(*tab);
+    tabs.at(0)->SetType(Clothes);
+    screen.Tap(*tabs.at(0));
+    EXPECT_THAT(selected, testing::ElementsAre(Race, HairStyle, HairColor, Clothes, Clothes));
+}
+
+TEST_F(DressingPages, ANewLookPutsTheMarkerOnTheFaceWhereTheFaceIsOffered) {
+    auto& bar = screen.Root().Add<DressingMultiCategoriesPanel>(settings);
+    bar.Setup({Race, HairStyle, HairColor, Clothes});
+    screen.Frame();
+    const auto tabs = All<DressingMultiCategoriesItem>(bar);
+    bar.SelectCategory(Clothes);
+    screen.Run(1);
+    bar.SelectionToFirstItem();
+    const auto panels = All<Panel>(*tabs.at(0)->Parent());
+    const Panel& marker = **std::ranges::find_if(panels, [](Panel* panel) { return !dynamic_cast<Button*>(panel); });
+    EXPECT_EQ(marker.LocalPosition(), tabs.at(0)->LocalPosition());
+    EXPECT_NE(tabs.at(0)->LocalPosition(), tabs.at(1)->LocalPosition());
+}
+
+TEST_F(DressingPages, ADotDrawnAsAToggleIsOnWhenSelected) {
+    auto& dot = screen.Root().Add<Dot>();
+    for (const bool isSelected : {true, false}) {
+        dot.SetSelect(isSelected);
+        EXPECT_EQ(dot.IsSelected(), isSelected);
+    }
 }
 
 TEST(DressingItems, ACategoryStartsOnItsFirstItemWhateverIsTriedOn) {
