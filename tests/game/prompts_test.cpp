@@ -73,6 +73,43 @@ TEST(Prompts, TheNameFieldKeepsItsFocusUntilTheEnterKeyCanConfirmTheName) {
     EXPECT_TRUE(game.Shows("Fog"));
 }
 
+/// What the name field says of the room that is left in it, if anything.
+std::string RoomLeft(Game& game) {
+    for (const std::string& text : game.Read().texts) {
+        if (text.ends_with(" left")) return text;
+    }
+    return "";
+}
+
+TEST(Prompts, TheNameFieldSaysHowManyLettersAreLeftAndTakesNoneBeyondThem) {
+    Game game{Story({"{id: name, type: EnterName, defaultName: Robin}", Line("Fog")})};
+    game.Erase(5);
+    const std::pair<const char*, const char*> typings[] = {
+        {"Marisol", ""},          {" de", ""},
+        {" ", "5 letters left"},  {"la C", "1 letter left"},
+        {"r", "No letters left"}, {"uz-Vanterpool", "No letters left"},
+    };
+    for (const auto& [typed, left] : typings) {
+        ASSERT_TRUE(game.Type(typed));
+        EXPECT_EQ(RoomLeft(game), left) << typed;
+    }
+    EXPECT_TRUE(game.Shows("Marisol de la Cr"));
+
+    game.Erase(3);
+    EXPECT_EQ(RoomLeft(game), "3 letters left");
+    game.Tap("confirmButton");
+    EXPECT_EQ(game.Progress().GetGameProgressData().GetPlayerName(), "Marisol de la");
+    EXPECT_EQ(RoomLeft(game), "");
+}
+
+TEST(Prompts, ADefaultNameTooLongForTheFieldIsCutAsTheFieldWouldCutIt) {
+    Game game{Story({"{id: name, type: EnterName, defaultName: Marisol de la Cruz}", Line("Fog")})};
+    EXPECT_TRUE(game.Shows("Marisol de la Cr"));
+    EXPECT_TRUE(game.Shows("No letters left"));
+    game.Tap("confirmButton");
+    EXPECT_EQ(game.Progress().GetGameProgressData().GetPlayerName(), "Marisol de la Cr");
+}
+
 TEST(Prompts, ASavedNameWithAFlagOrANoncharacterIsShownAtEveryLaunch) {
     // The name field admits neither, but a save from elsewhere may hold them.
     const std::string name = "Zo\u00EB \U0001F1EE\U0001F1F9\uFFFF";

@@ -1,5 +1,7 @@
 #include "game_ui/popups/enter_name_view.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -18,6 +20,9 @@ constexpr CodePoints NameCharacters[] = {
     {0x201C, 0x201E}, {0x2020, 0x2022}, {0x2026, 0x2026}, {0x2030, 0x2030}, {0x2032, 0x2033}, {0x2039, 0x203A},
     {0x2044, 0x2044}, {0x2052, 0x2052}, {0x20AC, 0x20AC}, {0x2122, 0x2122},
 };
+
+/// From when on the field says how many letters it still takes.
+constexpr size_t RoomLeftToTell = 5;
 
 char32_t ValidateInput(const std::string& text, size_t /*position*/, char32_t added) {
     const bool isAdmitted = std::ranges::any_of(
@@ -52,6 +57,16 @@ void EnterNameView::SetName(std::string playerName) {
 
 void EnterNameView::InputFieldDidChangeText(const std::string& text) {
     ui.confirmButton.SetInteractable(!text.empty());
+
+    const size_t left = ui.inputField.RoomLeft();
+    ui.roomLeftLabel.SetColor(left == 0 ? ui.noRoomLeftColor : ui.roomLeftColor);
+    if (left > RoomLeftToTell) {
+        ui.roomLeftLabel.SetText("");
+    } else if (left == 0) {
+        ui.roomLeftLabel.SetText("No letters left");
+    } else {
+        ui.roomLeftLabel.SetText(fmt::format("{} letter{} left", left, left == 1 ? "" : "s"));
+    }
 }
 
 }  // namespace dogear

@@ -8,6 +8,7 @@
 namespace dogear {
 
 /// Asks for the player's name. Typing admits Latin-1 and common punctuation, and no space as the first thing typed.
+/// Near the limit of a name's length it says how many letters are left, so that a name is not cut unnoticed.
 class EnterNameView final : public BaseGameView {
 public:
     explicit EnterNameView(Element& parent);
@@ -23,6 +24,9 @@ public:
 private:
     struct Tree {
         InputField& inputField;
+        Label& roomLeftLabel;  ///< Under the field, once the name nears the longest it can be.
+        Color roomLeftColor;
+        Color noRoomLeftColor;
         Button& confirmButton;
     };
     static Tree Build(Element& root);

@@ -98,8 +98,12 @@ EnterNameView::Tree EnterNameView::Build(Element& root) {
     Styled::AddSpacer(card, 0);
     auto& inputField = card.Add<InputField>("inputField", field);
     inputField.SetLayoutHints({.height = ButtonHeight});
-    Styled::AddSpacer(card, 0);
+    auto& roomLeft = card.Add<Label>("", Centered(CaptionText));
+    roomLeft.SetLayoutHints({.height = CaptionText.size * CaptionText.lineHeight});
     return {.inputField = inputField,
+            .roomLeftLabel = roomLeft,
+            .roomLeftColor = Quiet,
+            .noRoomLeftColor = Rose,
             .confirmButton = Styled::AddMainButton(card, "confirmButton", "That’s me").button};
 }
 

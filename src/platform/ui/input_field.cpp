@@ -38,8 +38,16 @@ InputField::InputField(Element& parent, std::string name, const InputFieldStyle&
 }
 
 void InputField::SetText(std::string value) {
-    const size_t end = Utf8::Decode(value).size();
-    if (value != Text()) Change(std::move(value), end);
+    std::u32string text = Utf8::Decode(value);
+    if (text.size() > characterLimit) {
+        text.resize(characterLimit);
+        value = Utf8::Encode(text);
+    }
+    if (value != Text()) Change(std::move(value), text.size());
+}
+
+size_t InputField::RoomLeft() const {
+    return characterLimit == std::string::npos ? characterLimit : characterLimit - std::min(Length(), characterLimit);
 }
 
 void InputField::Focus() {

@@ -25,8 +25,10 @@ public:
     InputField(Element& parent, std::string name, const InputFieldStyle& style);
 
     [[nodiscard]] const std::string& Text() const { return label.Text(); }
-    /// Not validated. Raises the event if the text changes.
+    /// Not validated, but cut to the limit. Raises the event if the text changes.
     void SetText(std::string value);
+    /// How many more characters it takes; `std::string::npos` without a limit.
+    [[nodiscard]] size_t RoomLeft() const;
     /// Takes the focus, with the caret at the end.
     void Focus();
 

@@ -77,17 +77,22 @@ DressingContentContainer::Tree DressingContentContainer::Build(Element& root, El
     auto& page = root.Add();
     page.SetLayout(StackLayout::Column(0, {}, Anchor::Bottom));
     auto& categoryRow = AddRow(page, CategoryRowHeight, Step);
-    auto& itemRow = AddRow(page, ItemRowHeight, 0);
+    auto& itemRow = AddRow(page, ItemRowHeight, 2 * Step);
     auto& dots = page.Add<ItemsDotsPanel>();
     Styled::AddSpacer(page, ButtonGap);
 
     auto& chooseButton = Styled::AddMainButton(page, "ChooseButton", "Choose").button;
     auto& paidButton = Styled::AddPremiumButton(page, "paidApplyButton", "Buy and wear").button;
+    auto& itemLabel = AddItemName(itemRow, Paper);
+    const auto owned = Styled::AddPriceRow(itemRow, Icons::Check, Colored(ControlText, Quiet));
+    owned.icon.SetColor(Quiet);
+    owned.label.SetText("Owned");
     return {.page = page,
             .categoryRow = categoryRow,
             .categoryLabel = categoryRow.Add<Label>("", Centered(OverlineText)),
             .itemRow = itemRow,
-            .itemLabel = AddItemName(itemRow, Paper),
+            .itemLabel = itemLabel,
+            .ownedMark = owned.root,
             .emptyText = "Nothing to try on yet",
             .itemsDotsPanel = dots,
             .ChooseButton = chooseButton,

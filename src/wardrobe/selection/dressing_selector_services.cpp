@@ -56,14 +56,11 @@ void BaseDressingSelectorService::Slide(bool isNextChange) {
         }
         ShowItem();
     };
-    dressingView.SetActiveChangeButtons(false);
-    dressingView.ChangeCharacterAnimation(isNextChange, changeItem,
-                                          [this] { dressingView.SetActiveChangeButtons(true); });
+    dressingView.ChangeCharacterAnimation(isNextChange, changeItem, {});
 }
 
 void BaseDressingSelectorService::StopSlide() {
     dressingView.StopCharacterAnimation();
-    dressingView.SetActiveChangeButtons(true);
 }
 
 DressingPartSelectorService::DressingPartSelectorService(const Services& services)

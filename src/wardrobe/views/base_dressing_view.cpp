@@ -29,11 +29,6 @@ void BaseDressingView::SetDefaultState() {
     SetActiveSelectionButtons(true);
 }
 
-void BaseDressingView::SetActiveChangeButtons(bool isActive) {
-    ui.previousButton.SetEnabled(isActive);
-    ui.nextButton.SetEnabled(isActive);
-}
-
 void BaseDressingView::SetActiveSelectionButtons(bool isActive) {
     SetUiShown(true);
 
@@ -51,7 +46,7 @@ void BaseDressingView::ChangeCharacterAnimation(bool isNextChange, std::function
     const float reach = (Size().x + character.Size().x) / 2;
     const Vec2 exit{isNextChange ? -reach : reach, characterStartPosition.y};
 
-    slide.Kill();
+    slide.Complete();
     slide = Play(MoveTo(character, exit, ui.changePlayerAnimationHalfDuration)
                      .SetEase(ui.outEase)
                      .AppendCallback([&character, exit] {

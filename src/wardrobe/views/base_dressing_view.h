@@ -21,13 +21,12 @@ public:
     [[nodiscard]] PlayerCharacter& GetPlayerCharacter() const { return ui.playerCharacter; }
 
     void SetActiveCrossButton(bool isActive) { ui.crossButton.SetActive(isActive); }
-    /// The arrows look the same either way.
-    void SetActiveChangeButtons(bool isActive);
     /// Fades the arrows and the hide button in or out. Brings the sheet back too: without that button nothing could.
     void SetActiveSelectionButtons(bool isActive);
 
     /// She leaves to the left for a next change, else to the right, and returns from the other side. The first
-    /// callback runs while she is out of sight.
+    /// callback runs while she is out of sight. A slide that is still under way is finished first, callbacks and all,
+    /// so that a quick second tap on an arrow turns on from the item that the first one brought.
     void ChangeCharacterAnimation(bool isNextChange, std::function<void()> halfAnimationComplete,
                                   std::function<void()> animationComplete);
     /// She returns from wherever a slide has taken her, and its remaining callbacks are dropped.

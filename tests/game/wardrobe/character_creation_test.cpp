@@ -1,3 +1,5 @@
+#include <map>
+
 #include "game/wardrobe/dressing.h"
 #include "wardrobe/views/dressing_views.h"
 #include "widgets/theme.h"
@@ -102,7 +104,7 @@ TEST(CharacterCreation, PricedHairIsNotChargedAndTakesItsOwnColourIfItLacksHers)
 TEST(CharacterCreation, AButtonPressedInMidSlideActsOnTheItemThatThePageNames) {
     Game game{Story({Creation, Says("Hello")})};
     ASSERT_TRUE(game.TryTap("nextButton"));
-    EXPECT_FALSE(game.CanTap("nextButton"));
+    EXPECT_TRUE(game.Shows("Olive")) << "Not sliding";
     game.Tap("clothesItem");
     EXPECT_EQ(SeenLook(game), "olive raincoat bob-ink");
 
@@ -148,6 +150,51 @@ struct DressingScreen {
     const char* second;
 };
 
+TEST(DressingScreens, AnArrowTappedAgainWhileSheSlidesTurnsOnceMore) {
+    const std::pair<const char*, std::function<void(Game&)>> screens[] = {
+        {"creation", [](Game& game) { game.Tap("clothesItem"); }},
+        {"wardrobe",
+         [](Game& game) {
+             TapAll(game, {"ChooseButton", "confirmButton"});
+             game.TapInTopBar("wardrobeButton");
+             game.Tap("clothesItem");
+         }},
+    };
+    struct Tapping {
+        std::vector<const char*> arrows;
+        std::string outfit;
+        std::string name;
+    };
+    // From the raincoat, among the raincoat, the jumper and the gown.
+    const Tapping tappings[] = {
+        {{"nextButton", "nextButton"}, "gown", "Evening gown"},
+        {{"previousButton", "previousButton"}, "jumper", "Jumper"},
+        {{"nextButton", "previousButton"}, "raincoat", "Raincoat"},
+        {{"nextButton", "nextButton", "nextButton"}, "raincoat", "Raincoat"},
+    };
+    for (const auto& [screen, open] : screens) {
+        for (const double gap : {0.08, 0.15}) {
+            for (const Tapping& tapping : tappings) {
+                SCOPED_TRACE(std::string(screen) + " " + std::to_string(gap) + " to " + tapping.name);
+                Game game{Story({Creation, Gift, WardrobeOn, Says("Hello")})};
+                open(game);
+                ASSERT_TRUE(game.Shows("Raincoat"));
+                std::map<std::string, Vec2, std::less<>> arrowAt;
+                for (const ReachableControl& control : game.Read().controls) arrowAt[control.name] = control.tapPixel;
+
+                // As a finger does, which can't tell whether the arrow would take it.
+                for (const char* arrow : tapping.arrows) {
+                    game.TouchAt(arrowAt.at(arrow));
+                    game.Wait(gap);
+                }
+                game.Settle();
+                EXPECT_TRUE(game.Shows(tapping.name));
+                EXPECT_EQ(SeenLook(game), "olive " + tapping.outfit + " bob-ink");
+            }
+        }
+    }
+}
+
 TEST(DressingScreens, ASwipeAcrossHerSlidesAsTheArrowsDoAndATapDoesNot) {
     const DressingScreen screens[] = {
         {"creation", [](Game&) {}, "Olive", "Deep"},
@@ -166,7 +213,7 @@ TEST(DressingScreens, ASwipeAcrossHerSlidesAsTheArrowsDoAndATapDoesNot) {
 
         const Vec2 her = game.ScreenSize() * Vec2{0.5f, 0.4f};
         game.Drag(her + Vec2{80, 0}, her - Vec2{80, 0}, 0.25);
-        EXPECT_FALSE(game.CanTap("nextButton")) << "Not sliding";
+        EXPECT_TRUE(game.Shows(screen.first)) << "Not sliding";
         game.Settle();
         EXPECT_TRUE(game.Shows(screen.second));
         game.Drag(her - Vec2{80, 0}, her + Vec2{80, 0}, 0.25);

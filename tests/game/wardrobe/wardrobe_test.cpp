@@ -134,6 +134,30 @@ TEST(Wardrobe, WhatIsPreviewedIsWhatIsSaved) {
     }
 }
 
+TEST(Wardrobe, AnOutfitBoughtAtAChoiceReadsAsOwnedWhereverItIsOfferedAgain) {
+    Game game{Story({Gift, WardrobeOn, "{id: dress, type: Dressing, clothesData: [gown]}", Says("Dressed"),
+                     "{id: again, type: Dressing, clothesData: [gown]}", Says("Again")})};
+    EXPECT_TRUE(game.Shows("20"));
+    EXPECT_FALSE(game.Shows("Owned"));
+    game.Tap("paidApplyButton");
+    ASSERT_EQ(game.Diamonds(), 45);
+
+    game.TapInTopBar("wardrobeButton");
+    TapAll(game, {"clothesItem", "previousButton"});
+    EXPECT_TRUE(game.Shows("Evening gown"));
+    EXPECT_TRUE(game.Shows("Owned"));
+    EXPECT_FALSE(game.Shows("20"));
+    TapAll(game, {"ChooseButton", "confirmButton"});
+
+    game.Continue();
+    EXPECT_TRUE(game.Shows("Evening gown"));
+    EXPECT_TRUE(game.Shows("Owned"));
+    EXPECT_FALSE(game.Shows("20"));
+    game.Tap("ChooseButton");
+    EXPECT_TRUE(game.Shows("Again"));
+    EXPECT_EQ(game.Diamonds(), 45);
+}
+
 TEST(Wardrobe, ColoursThatWereOnlyTriedOnDoNotStay) {
     Game game{Story({Gift, WardrobeOn, Says("Hello")})};
     game.TapInTopBar("wardrobeButton");
