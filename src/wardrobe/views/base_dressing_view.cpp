@@ -29,6 +29,11 @@ void BaseDressingView::SetDefaultState() {
     SetActiveSelectionButtons(true);
 }
 
+void BaseDressingView::SetActiveChangeButtons(bool isActive) {
+    ui.previousButton.SetEnabled(isActive);
+    ui.nextButton.SetEnabled(isActive);
+}
+
 void BaseDressingView::SetActiveSelectionButtons(bool isActive) {
     SetUiShown(true);
 

@@ -21,6 +21,8 @@ public:
     [[nodiscard]] PlayerCharacter& GetPlayerCharacter() const { return ui.playerCharacter; }
 
     void SetActiveCrossButton(bool isActive) { ui.crossButton.SetActive(isActive); }
+    /// Disabled arrows ignore taps. No slide disables them: a quick second tap finishes the slide and starts the next.
+    void SetActiveChangeButtons(bool isActive);
     /// Fades the arrows and the hide button in or out. Brings the sheet back too: without that button nothing could.
     void SetActiveSelectionButtons(bool isActive);
 

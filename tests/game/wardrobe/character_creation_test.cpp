@@ -11,17 +11,17 @@ using testing::ElementsAre;
 
 /// The first element of that type on any of the game's canvases.
 template <class Type>
-const Type* FindIn(const Element& root) {
+Type* FindIn(const Element& root) {
     for (const auto& child : root.Children()) {
-        if (const auto* match = dynamic_cast<const Type*>(child.get())) return match;
-        if (const Type* found = FindIn<Type>(*child)) return found;
+        if (auto* match = dynamic_cast<Type*>(child.get())) return match;
+        if (Type* found = FindIn<Type>(*child)) return found;
     }
     return nullptr;
 }
 template <class Type>
-const Type* FindIn(Game& game) {
+Type* FindIn(Game& game) {
     for (const auto& canvas : game.GetRuntime().Canvases()) {
-        if (const Type* found = FindIn<Type>(*canvas)) return found;
+        if (Type* found = FindIn<Type>(*canvas)) return found;
     }
     return nullptr;
 }
@@ -141,6 +141,18 @@ TEST(CharacterCreation, TheNextLookComesInFromTheRightAndThePreviousFromTheLeft)
         game.Settle();
         EXPECT_EQ(side(), 0);
     }
+}
+
+TEST(CharacterCreation, ArrowsThatAreSwitchedOffTakeNoTap) {
+    Game game{Story({Creation})};
+    FullDressingView& view = *FindIn<FullDressingView>(game);
+    view.SetActiveChangeButtons(false);
+    EXPECT_FALSE(game.CanTap("nextButton"));
+    EXPECT_FALSE(game.CanTap("previousButton"));
+    view.SetActiveChangeButtons(true);
+    ASSERT_TRUE(game.TryTap("nextButton"));
+    game.Settle();
+    EXPECT_TRUE(game.Shows("Deep"));
 }
 
 struct DressingScreen {
