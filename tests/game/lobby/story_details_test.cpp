@@ -57,6 +57,24 @@ TEST(StoryDetails, TwoTapsInOneFramePayOnce) {
     EXPECT_EQ(game.Keys(), 1);
 }
 
+TEST(StoryDetails, ThePlayButtonFollowsTheCardThatShows) {
+    Game game{PricedFerry(2, 1)};
+    game.Continue();
+
+    // Held over the next card, and then let go there.
+    game.Finger({.phase = TouchPhase::Began, .pixel = {450, 900}});
+    for (const float x : {400, 300, 200, 150}) game.Finger({.phase = TouchPhase::Moved, .pixel = {x, 900}});
+    EXPECT_TRUE(game.Shows("Chapter 3 locked"));
+    game.Finger({.phase = TouchPhase::Ended, .pixel = {150, 900}});
+    EXPECT_TRUE(game.Shows("Chapter 3 locked"));
+    game.Settle();
+
+    // A short swipe back names its card as soon as it is let go, while that card slides in.
+    game.Drag({200, 900}, {300, 900}, 0.1);
+    EXPECT_THAT(LabelsOf(game, "playButtonPrice"), ElementsAre(ElementsAre("Unlock chapter", "2")));
+    EXPECT_FALSE(game.Shows("Chapter 3 locked"));
+}
+
 TEST(StoryDetails, AFinishedLastChapterIsNotSoldAgain) {
     Game game{Chapters({{.nodes = {Line("Fog")}}, {.nodes = {Line("Rain")}, .priceKeys = 1}})};
     game.Continue();
