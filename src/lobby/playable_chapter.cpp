@@ -16,6 +16,8 @@ PlayableChapter::PlayableChapter(const StoryDetailsData& story, StoryProgressDat
     : story(story),
       progress(progress),
       index(StoryProgressDataUtils::ProgressChapterIndex(progress, story)),
+      // A read chapter leads to the next one, unless there is none to lead to.
+      isStoryFinished(progress.GetCurrentChapterRead() && Chapter().Id() == progress.GetChapterId()),
       isPriceDue(progress.GetCurrentChapterRead() && Chapter().Id() != progress.GetChapterId() &&
                  Chapter().IsReleased() && Chapter().PriceKeys() > 0 &&
                  !progress.IsChapterPaid(story, Chapter().Id())) {}

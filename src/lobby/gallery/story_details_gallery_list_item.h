@@ -9,7 +9,7 @@
 
 namespace dogear {
 
-/// One story in the gallery's grid. Its bar follows the story's progress.
+/// One story in the gallery's grid. Its bar, and its badge once all is read, follow the story's progress.
 class StoryDetailsGalleryListItem final : public Element {
 public:
     StoryDetailsGalleryListItem(Element& parent, const StoryDetailsData& storyDetailsData,
@@ -28,11 +28,13 @@ private:
         Image& posterImage;
         Label& titleLabel;
         Element& comingSoonObject;
+        Element& completedObject;
         Slider& progressSlider;
     };
     static Tree Build(Element& root);
 
-    void UpdateProgressSlider();
+    [[nodiscard]] bool IsComingSoon() const;
+    void UpdateProgress();
 
     Tree ui;
     const StoryDetailsData& storyDetailsData;

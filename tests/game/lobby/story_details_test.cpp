@@ -57,6 +57,35 @@ TEST(StoryDetails, TwoTapsInOneFramePayOnce) {
     EXPECT_EQ(game.Keys(), 1);
 }
 
+TEST(StoryDetails, AFinishedStorySaysSoAndIsNotSoldOrReplayed) {
+    Game game{Chapters({{.nodes = {Line("Fog")}}, {.nodes = {Line("Rain")}, .priceKeys = 1}})};
+    game.Continue();
+    game.Tap("Unlock chapter");
+    game.Continue();
+
+    // The last page is read like those before it.
+    EXPECT_FALSE(game.Shows("Unlock chapter"));
+    EXPECT_TRUE(game.Shows("Chapter 2 of 2 • 0 min"));
+    EXPECT_TRUE(game.Shows("Completed"));
+    EXPECT_FALSE(game.CanTap("playButtonNormal") || game.CanTap("playButtonPrice"));
+    TurnPageBack(game);
+    EXPECT_TRUE(game.Shows("Completed"));
+
+    game.Tap("restartButton");
+    EXPECT_TRUE(game.CanTap("Restart chapter 2"));
+    EXPECT_TRUE(game.CanTap("Restart Book"));
+    game.Tap("backgroundButton");
+
+    // The home card and the story's poster below it say so too.
+    game.Tap("closeButton");
+    EXPECT_FALSE(game.CanTap("playNormalButton") || game.CanTap("playCurrencyButton"));
+    ScrollToTheList(game);
+    EXPECT_EQ(std::ranges::count(game.Read().texts, "Completed"), 2);
+    EXPECT_EQ(game.SceneName(), "LobbyScene");
+    EXPECT_EQ(game.Keys(), 1);
+    EXPECT_THAT(game.TakeErrors(), IsEmpty());
+}
+
 TEST(StoryDetails, ThePlayButtonFollowsTheCardThatShows) {
     Game game{PricedFerry(2, 1)};
     game.Continue();
@@ -73,21 +102,6 @@ TEST(StoryDetails, ThePlayButtonFollowsTheCardThatShows) {
     game.Drag({200, 900}, {300, 900}, 0.1);
     EXPECT_THAT(LabelsOf(game, "playButtonPrice"), ElementsAre(ElementsAre("Unlock chapter", "2")));
     EXPECT_FALSE(game.Shows("Chapter 3 locked"));
-}
-
-TEST(StoryDetails, AFinishedLastChapterIsNotSoldAgain) {
-    Game game{Chapters({{.nodes = {Line("Fog")}}, {.nodes = {Line("Rain")}, .priceKeys = 1}})};
-    game.Continue();
-    game.Tap("Unlock chapter");
-    game.Continue();
-    EXPECT_FALSE(game.Shows("Unlock chapter"));
-
-    game.Tap("Continue playing");
-    LeaveToGallery(game);
-    game.Tap("Continue Playing");
-    EXPECT_TRUE(game.Shows("Rain"));
-    EXPECT_EQ(game.Keys(), 1);
-    EXPECT_THAT(game.TakeErrors(), testing::Each(testing::HasSubstr("no chapter after 'ch2'")));
 }
 
 TEST(StoryDetails, AChapterOfAStoryThatWillNotOpenCostsNoKey) {
