@@ -25,16 +25,13 @@ bool StoryDetailsGalleryListItem::IsComingSoon() const {
 }
 
 float StoryDetailsGalleryListItem::Progress() const {
-    if (IsComingSoon() || progressData.GetChapterId().empty() || IsAtStoryStart(storyDetailsData, progressData)) {
-        return 0;
-    }
-    return PlayableChapter(storyDetailsData, progressData).Progress();
+    return IsComingSoon() ? 0 : PlayableChapter(storyDetailsData, progressData).Progress();
 }
 
 void StoryDetailsGalleryListItem::UpdateProgress() {
     const float progress = Progress();
     ui.progressSlider.SetValue(progress);
-    if (progress == 0) ui.progressSlider.SetActive(false);
+    ui.progressSlider.SetActive(progress > 0);
     ui.completedObject.SetActive(!IsComingSoon() && PlayableChapter(storyDetailsData, progressData).IsStoryFinished());
 }
 

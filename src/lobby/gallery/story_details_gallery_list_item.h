@@ -16,7 +16,7 @@ public:
                                 StoryProgressData& progressData);
 
     [[nodiscard]] const std::string& StoryId() const { return storyDetailsData.Id(); }
-    /// 0 for a story that was never played.
+    /// The share of its chapters that has been read.
     [[nodiscard]] float Progress() const;
     void Unsubscribe() { progressSubscription.Reset(); }
 

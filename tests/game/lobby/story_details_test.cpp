@@ -1,5 +1,7 @@
 #include "game/lobby/lobby_game.h"
 #include "game/wardrobe/dressing.h"
+#include "lobby/details/story_details_screen.h"
+#include "lobby/gallery/story_details_gallery_list_item.h"
 
 namespace dogear {
 namespace {
@@ -84,6 +86,28 @@ TEST(StoryDetails, AFinishedStorySaysSoAndIsNotSoldOrReplayed) {
     EXPECT_EQ(game.SceneName(), "LobbyScene");
     EXPECT_EQ(game.Keys(), 1);
     EXPECT_THAT(game.TakeErrors(), IsEmpty());
+}
+
+TEST(StoryDetails, TheBarsCountTheChaptersRead) {
+    Game game{PricedFerry(1, 1)};
+    const auto any = [](const auto&) { return true; };
+    const auto bars = [&] {
+        const auto* card = FindActive<StoryDetailsGalleryListItem>(
+            game, [](const StoryDetailsGalleryListItem& item) { return item.StoryId() == "ferry"; });
+        const auto* cardBar = FindActive<Slider>(*card, any);
+        return std::pair{FindActive<Slider>(*FindActive<StoryDetailsScreen>(game, any), any)->Value(),
+                         cardBar ? cardBar->Value() : -1};
+    };
+    // A bar with nothing in it is left out of the card.
+    game.LeaveToLobby();
+    EXPECT_EQ(bars(), std::pair(0.f, -1.f));
+    game.Tap("Continue playing");
+    for (const float read : {1.f / 3, 2.f / 3, 1.f}) {
+        SCOPED_TRACE(read);
+        game.Continue();
+        EXPECT_EQ(bars(), std::pair(read, read));
+        if (read < 1) game.Tap("playButtonPrice");
+    }
 }
 
 TEST(StoryDetails, ThePlayButtonFollowsTheCardThatShows) {
