@@ -96,6 +96,15 @@ void SetPlayButtonAvailable(Button& button, bool isAvailable) {
     button.SetStyle(isAvailable ? MainButtonPanel : Outline);
 }
 
+LockedButton AddLockedButton(Element& row, std::string name) {
+    const auto [button, label] = Styled::Widen(Styled::AddSecondaryButton(row, std::move(name), {}));
+    SetPlayButtonAvailable(button, false);
+    label.SetColor(Quiet);
+    auto& icon = Styled::AddIcon(button, {}, 48, Quiet);
+    icon.SetSiblingIndex(0);
+    return {button, icon, label};
+}
+
 Label& AddKeyPrice(Button& button) {
     return Styled::AddPriceRow(button, Icons::Key, Sized(ControlText, 38), {.color = Ink, .radius = PillRadius}).label;
 }

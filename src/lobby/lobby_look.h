@@ -27,6 +27,13 @@ Button& AddRoundButton(Element& row, std::string name, Sprite icon);
 Toggle& AddBookmarkToggle(Element& row, std::string name);
 /// A play button that is not available is an outline: fading it would leave its words too faint to read.
 void SetPlayButtonAvailable(Button& button, bool isAvailable);
+/// A play button that can't be pressed, and says why: what is locked, or that all is read.
+struct LockedButton {
+    Button& button;
+    Image& icon;
+    Label& label;
+};
+LockedButton AddLockedButton(Element& row, std::string name);
 /// Adds a price in keys after a gold button's label, and gives the amount's label.
 Label& AddKeyPrice(Button& button);
 

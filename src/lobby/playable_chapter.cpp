@@ -16,6 +16,8 @@ PlayableChapter::PlayableChapter(const StoryDetailsData& story, StoryProgressDat
     : story(story),
       progress(progress),
       index(StoryProgressDataUtils::ProgressChapterIndex(progress, story)),
+      // A read chapter leads to the next one, unless there is none to lead to.
+      isStoryFinished(progress.GetCurrentChapterRead() && Chapter().Id() == progress.GetChapterId()),
       isPriceDue(progress.GetCurrentChapterRead() && Chapter().Id() != progress.GetChapterId() &&
                  Chapter().IsReleased() && Chapter().PriceKeys() > 0 &&
                  !progress.IsChapterPaid(story, Chapter().Id())) {}
@@ -26,7 +28,9 @@ const StoryDetailsChapterData& PlayableChapter::Chapter() const {
 
 float PlayableChapter::Progress() const {
     const int count = story.NumberOfChapters();
-    return count > 0 ? static_cast<float>(index + 1) / static_cast<float>(count) : 0;
+    // Those before it are read, and it is too once the story is finished.
+    const int read = index + (isStoryFinished ? 1 : 0);
+    return count > 0 ? static_cast<float>(read) / static_cast<float>(count) : 0;
 }
 
 bool PlayableChapter::Unlock(const LobbyServices& services) const {

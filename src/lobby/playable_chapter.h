@@ -17,8 +17,10 @@ public:
 
     [[nodiscard]] int Index() const { return index; }
     [[nodiscard]] const StoryDetailsChapterData& Chapter() const;
-    /// How far into the story it is, counting itself, as a share of the announced chapters; 0 if none are.
+    /// The chapters read, as a share of those announced; 0 if none are.
     [[nodiscard]] float Progress() const;
+    /// Its last chapter has been read, so playing opens nothing: the chapter is the read one, kept for the restart.
+    [[nodiscard]] bool IsStoryFinished() const { return isStoryFinished; }
 
     /// A chapter is paid for once, on moving on to it, and stays paid when the story is restarted. The one that the
     /// progress stands on is never due.
@@ -31,6 +33,7 @@ private:
     const StoryDetailsData& story;
     StoryProgressData& progress;
     int index;
+    bool isStoryFinished;
     bool isPriceDue;
 };
 

@@ -3,9 +3,6 @@
 namespace dogear {
 namespace {
 
-using testing::ElementsAre;
-using testing::HasSubstr;
-
 int ChaptersCounted(Game& game) {
     return game.Saved().GetBonusData().CompleteChapterData().NumberOfTrackingActions();
 }
@@ -62,13 +59,14 @@ TEST(ChapterExit, AFinishedStoryPaysAndCountsItsEndingOnce) {
     const int diamonds = game.Diamonds();
     const int level = game.Progress().GetLevelNumber();
 
-    game.Tap("playButtonNormal");
+    // The lobby no longer opens a finished story, but a saved game from elsewhere may still hold it open.
+    game.Saved().SetActiveStoryId("ferry");
+    game.Relaunch();
     EXPECT_EQ(game.SceneName(), "LobbyScene");
     EXPECT_EQ(game.Diamonds(), diamonds);
     EXPECT_EQ(game.Keys(), 3);
     EXPECT_EQ(ChaptersCounted(game), 0);
     EXPECT_EQ(game.Progress().GetLevelNumber(), level);
-    EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr("There is no chapter after 'ch1'")));
 }
 
 TEST(ChapterExit, TheBackButtonLeavesAtAnyMomentAndNothingActsAfterIt) {

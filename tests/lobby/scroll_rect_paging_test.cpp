@@ -62,7 +62,8 @@ TEST(Paging, SettingThePageOverridesASnapUnderWay) {
     pager.paging.SetPage(0);
     pager.screen.Run(1);
     EXPECT_EQ(pager.ShownPage(), 0);
-    EXPECT_THAT(pager.reported, ElementsAre(0));
+    // The swipe named its page as it was let go.
+    EXPECT_THAT(pager.reported, ElementsAre(2, 0));
 }
 
 TEST(Paging, TheMouseWheelComesToRestOnAPage) {

@@ -41,21 +41,6 @@ Heading AddHeading(Element& column) {
     return {title, tags, row.Add<ReleaseIconController>(), Styled::AddProgressBar(section)};
 }
 
-struct LockedButton {
-    Button& button;
-    Image& icon;
-    Label& label;
-};
-
-LockedButton AddLockedButton(Element& row) {
-    const auto [button, label] = Styled::Widen(Styled::AddSecondaryButton(row, "playButtonLocked", {}));
-    SetPlayButtonAvailable(button, false);
-    label.SetColor(Quiet);
-    auto& icon = Styled::AddIcon(button, {}, 48, Quiet);
-    icon.SetSiblingIndex(0);
-    return {button, icon, label};
-}
-
 }  // namespace
 
 StoryDetailsScreen::Tree StoryDetailsScreen::Build(Element& root) {
@@ -79,7 +64,7 @@ StoryDetailsScreen::Tree StoryDetailsScreen::Build(Element& root) {
     auto& restart = AddRoundButton(row, "restartButton", Icons::Restart);
     const auto play = Styled::Widen(Styled::AddMainButton(row, "playButtonNormal", {}));
     auto& unlock = Styled::Widen(Styled::AddPremiumButton(row, "playButtonPrice", "Unlock chapter")).button;
-    const auto locked = AddLockedButton(row);
+    const auto locked = AddLockedButton(row, "playButtonLocked");
     auto& bookmark = AddBookmarkToggle(row, "bookmarkToggle");
     Styled::AddBottomSpacer(foot, safeArea);
 

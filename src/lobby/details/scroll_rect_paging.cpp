@@ -46,6 +46,7 @@ float ScrollRectPaging::Offset() const {
 
 void ScrollRectPaging::DragDidBegin() {
     snap.Kill();
+    isDragged = true;
     initialScrollDirection.reset();
 }
 
@@ -55,14 +56,16 @@ void ScrollRectPaging::ScrollViewDidScroll() {
         initialScrollDirection = offset > previousOffsetX ? ScrollingDirection::Left : ScrollingDirection::Right;
     }
     previousOffsetX = offset;
+    // The page is the card that shows most. A snap has named its page already, and passes the one it leaves.
+    if (isDragged) ArriveAt(static_cast<int>(std::lround(offset / PageWidth())));
 }
 
 void ScrollRectPaging::DragDidEnd() {
+    isDragged = false;
     const float offset = Offset();
     if (offset == 0 || offset == MaxContentOffsetX()) {
         // That end's card is in place already, but for the stretch.
-        ArriveAt(offset == 0 ? 0 : lastPage);
-        SnapTo(currentPage);
+        SnapTo(offset == 0 ? 0 : lastPage);
         return;
     }
 
@@ -75,10 +78,10 @@ void ScrollRectPaging::DragDidEnd() {
 }
 
 void ScrollRectPaging::SnapTo(int page) {
+    // Named at once: what the page shows, such as the play button under it, would otherwise lag behind the card.
+    ArriveAt(page);
     StopMovement();
-    snap = Play(MoveXTo(Content(), -PageWidth() * static_cast<float>(page), SnapDuration).OnComplete([this, page] {
-        ArriveAt(page);
-    }));
+    snap = Play(MoveXTo(Content(), -PageWidth() * static_cast<float>(page), SnapDuration));
 }
 
 void ScrollRectPaging::ArriveAt(int page) {

@@ -18,6 +18,7 @@ public:
     /// Jumps there, and reports the page even if it is the current one.
     void SetPage(int page);
 
+    /// The card that shows most has changed, while it is dragged, or it is let go towards another one.
     Event<int> OnPageChanged;
 
 private:
@@ -34,12 +35,14 @@ private:
     void DragDidBegin();
     void ScrollViewDidScroll();
     void DragDidEnd();
+    /// Names the page, and slides its card into place.
     void SnapTo(int page);
     void ArriveAt(int page);
 
     StackLayout row;
     int lastPage = 0;
     int currentPage = 0;
+    bool isDragged = false;
     std::optional<ScrollingDirection> initialScrollDirection;
     float previousOffsetX = 0;
     TweenHandle snap;

@@ -67,7 +67,9 @@ void StoryDetailsScreen::UpdateProgress() {
 
 StoryDetailsScreen::PlayButtonState StoryDetailsScreen::StateForChapter(int chapterIndex) const {
     const auto playable = Playable();
-    if (chapterIndex < playable.Index()) return PlayButtonState::Completed;
+    if (chapterIndex < playable.Index() || (chapterIndex == playable.Index() && playable.IsStoryFinished())) {
+        return PlayButtonState::Completed;
+    }
     if (chapterIndex > playable.Index()) return PlayButtonState::Locked;
     return playable.IsPriceDue() ? PlayButtonState::Unlock : PlayButtonState::Continue;
 }
@@ -96,8 +98,9 @@ void StoryDetailsScreen::CloseButtonTouched() {
 }
 
 void StoryDetailsScreen::ContinueReading() {
-    if (lobbyController.IsStartingGameplay()) return;
-    if (Playable().Unlock(services)) {
+    const auto playable = Playable();
+    if (lobbyController.IsStartingGameplay() || playable.IsStoryFinished()) return;
+    if (playable.Unlock(services)) {
         lobbyController.StartGameplay(*storyDetails);
     } else {
         lobbyController.DisplayUnlockChapterPopup();

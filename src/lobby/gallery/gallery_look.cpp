@@ -68,6 +68,9 @@ GalleryStoryPreview::Tree GalleryStoryPreview::Build(Element& root) {
     auto& details = AddRoundButton(row, "detailsButton", Icons::Info);
     const auto play = Styled::Widen(Styled::AddMainButton(row, "playNormalButton", {}));
     auto& unlock = Styled::Widen(Styled::AddPremiumButton(row, "playCurrencyButton", "Unlock chapter")).button;
+    const auto completed = AddLockedButton(row, "completedButton");
+    completed.icon.SetSprite(Icons::Check);
+    completed.label.SetText("Completed");
     return {.previewImage = poster,
             .iconImage = titleIcon,
             .tagsLabel = tags,
@@ -76,6 +79,7 @@ GalleryStoryPreview::Tree GalleryStoryPreview::Build(Element& root) {
             .playNormalLabel = play.label,
             .playCurrencyButton = unlock,
             .priceLabel = AddKeyPrice(unlock),
+            .completedButton = completed.button,
             .bookmarkToggle = AddBookmarkToggle(row, "bookmarkToggle")};
 }
 
@@ -118,10 +122,18 @@ StoryDetailsGalleryListItem::Tree StoryDetailsGalleryListItem::Build(Element& ro
     auto& comingSoon = button.AddAt<Panel>(Placement::At(Anchor::TopLeft, {15 * Step, 9 * Step}, {2 * Step, -2 * Step}),
                                            PanelStyle{.color = GlassPanel.color, .radius = 1.5f * Step});
     comingSoon.Add<Label>("Coming\nSoon", Centered(Colored(Sized(HeadingText, 36), Gold)));
+
+    auto& completed = button.AddAt<Panel>(Placement::At(Anchor::TopLeft, {0, 6 * Step}, {2 * Step, -2 * Step}),
+                                          PanelStyle{.color = GlassPanel.color, .radius = 1.5f * Step});
+    completed.SetLayout(StackLayout::Row(Step, {.left = 1.5f * Step, .right = 2 * Step}));
+    completed.SetContentFit({.width = true});
+    Styled::AddIcon(completed, Icons::Check, 36, Gold);
+    completed.Add<Label>("Completed", Colored(Sized(HeadingText, 36), Gold));
     return {.actionButton = button,
             .posterImage = poster,
             .titleLabel = title,
             .comingSoonObject = comingSoon,
+            .completedObject = completed,
             .progressSlider = progress};
 }
 

@@ -74,8 +74,8 @@ void GalleryScreen::UpdateCurrentStoryPreview() {
 }
 
 void GalleryScreen::StartGameplay(const StoryDetailsData& storyDetails) {
-    if (lobbyController.IsStartingGameplay()) return;
     const PlayableChapter playable(storyDetails, *currentStoryProgress);
+    if (lobbyController.IsStartingGameplay() || playable.IsStoryFinished()) return;
     if (playable.Unlock(services)) {
         lobbyController.StartGameplay(storyDetails);
     } else {

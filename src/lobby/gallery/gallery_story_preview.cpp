@@ -34,6 +34,7 @@ void GalleryStoryPreview::Configure(const StoryDetailsData& story, const Playabl
 
 GalleryStoryPreview::ContinueButtonState GalleryStoryPreview::StateFor(const PlayableChapter& playable,
                                                                        bool hasProgress) {
+    if (playable.IsStoryFinished()) return ContinueButtonState::Completed;
     if (!playable.Chapter().IsReleased()) return ContinueButtonState::ComingSoon;
     if (playable.IsPriceDue()) return ContinueButtonState::Price;
     return hasProgress ? ContinueButtonState::Continue : ContinueButtonState::Start;
@@ -42,7 +43,8 @@ GalleryStoryPreview::ContinueButtonState GalleryStoryPreview::StateFor(const Pla
 void GalleryStoryPreview::SetState(ContinueButtonState state) {
     using enum ContinueButtonState;
     ui.playCurrencyButton.SetActive(state == Price);
-    ui.playNormalButton.SetActive(state != Price);
+    ui.playNormalButton.SetActive(state != Price && state != Completed);
+    ui.completedButton.SetActive(state == Completed);
     LobbyLook::SetPlayButtonAvailable(ui.playNormalButton, state == Start || state == Continue);
     ui.playNormalLabel.SetColor(Color::White().WithAlpha(state == ComingSoon ? ComingSoonOpacity : 1));
     ui.playNormalLabel.SetText(state == ComingSoon ? "Coming soon" : state == Start ? "Play now" : "Continue Playing");

@@ -24,7 +24,7 @@ public:
     Event<bool, const StoryDetailsData&> BookmarkToggleValueChanged;
 
 private:
-    enum class ContinueButtonState { Start, Continue, Price, ComingSoon };
+    enum class ContinueButtonState { Start, Continue, Price, ComingSoon, Completed };
 
     struct Tree {
         Image& previewImage;
@@ -35,6 +35,7 @@ private:
         Label& playNormalLabel;
         Button& playCurrencyButton;
         Label& priceLabel;
+        Button& completedButton;
         Toggle& bookmarkToggle;
     };
     static Tree Build(Element& root);

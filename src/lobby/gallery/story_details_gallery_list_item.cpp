@@ -10,28 +10,29 @@ StoryDetailsGalleryListItem::StoryDetailsGalleryListItem(Element& parent, const 
       ui(Build(*this)),
       storyDetailsData(storyDetailsData),
       progressData(progressData),
-      progressSubscription(progressData.AddOnChange([this] { UpdateProgressSlider(); })) {
+      progressSubscription(progressData.AddOnChange([this] { UpdateProgress(); })) {
     Listen(ui.actionButton.OnClick, [this] {
         if (SelectionHandler) SelectionHandler(this->storyDetailsData);
     });
     ui.posterImage.SetSprite(storyDetailsData.PosterSmall());
     ui.titleLabel.SetText(storyDetailsData.Title());
-    ui.comingSoonObject.SetActive(storyDetailsData.Release() == ReleaseType::ComingSoon);
-    UpdateProgressSlider();
+    ui.comingSoonObject.SetActive(IsComingSoon());
+    UpdateProgress();
+}
+
+bool StoryDetailsGalleryListItem::IsComingSoon() const {
+    return storyDetailsData.Release() == ReleaseType::ComingSoon;
 }
 
 float StoryDetailsGalleryListItem::Progress() const {
-    if (storyDetailsData.Release() == ReleaseType::ComingSoon || progressData.GetChapterId().empty() ||
-        IsAtStoryStart(storyDetailsData, progressData)) {
-        return 0;
-    }
-    return PlayableChapter(storyDetailsData, progressData).Progress();
+    return IsComingSoon() ? 0 : PlayableChapter(storyDetailsData, progressData).Progress();
 }
 
-void StoryDetailsGalleryListItem::UpdateProgressSlider() {
+void StoryDetailsGalleryListItem::UpdateProgress() {
     const float progress = Progress();
     ui.progressSlider.SetValue(progress);
-    if (progress == 0) ui.progressSlider.SetActive(false);
+    ui.progressSlider.SetActive(progress > 0);
+    ui.completedObject.SetActive(!IsComingSoon() && PlayableChapter(storyDetailsData, progressData).IsStoryFinished());
 }
 
 }  // namespace dogear

@@ -9,14 +9,14 @@
 
 namespace dogear {
 
-/// One story in the gallery's grid. Its bar follows the story's progress.
+/// One story in the gallery's grid. Its bar, and its badge once all is read, follow the story's progress.
 class StoryDetailsGalleryListItem final : public Element {
 public:
     StoryDetailsGalleryListItem(Element& parent, const StoryDetailsData& storyDetailsData,
                                 StoryProgressData& progressData);
 
     [[nodiscard]] const std::string& StoryId() const { return storyDetailsData.Id(); }
-    /// 0 for a story that was never played.
+    /// The share of its chapters that has been read.
     [[nodiscard]] float Progress() const;
     void Unsubscribe() { progressSubscription.Reset(); }
 
@@ -28,11 +28,13 @@ private:
         Image& posterImage;
         Label& titleLabel;
         Element& comingSoonObject;
+        Element& completedObject;
         Slider& progressSlider;
     };
     static Tree Build(Element& root);
 
-    void UpdateProgressSlider();
+    [[nodiscard]] bool IsComingSoon() const;
+    void UpdateProgress();
 
     Tree ui;
     const StoryDetailsData& storyDetailsData;

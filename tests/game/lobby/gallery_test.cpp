@@ -123,13 +123,15 @@ TEST(Gallery, TheCardSellsTheNextChapterOnlyToAWalletThatCanPay) {
 TEST(Gallery, TheCardAndTheBarFollowTheProgress) {
     Game game{Chapters({{.nodes = {Line("Fog")}}, {.priceKeys = 1, .isReleased = false}})};
     const auto bar = [&] { return FindActive<Slider>(game, [](const Slider&) { return true; }); };
+    // The bar counts the chapters read, and a chapter begun is not yet one of them.
     LeaveToGallery(game);
-    EXPECT_FLOAT_EQ(bar()->Value(), 0.5f);
+    EXPECT_EQ(bar(), nullptr);
     game.Tap("Continue Playing");
     game.Continue();
 
     EXPECT_FALSE(game.CanTap("playButtonNormal") || game.CanTap("playButtonPrice"));
     game.Tap("closeButton");
+    EXPECT_FLOAT_EQ(bar()->Value(), 0.5f);
     EXPECT_TRUE(game.Shows("Coming soon"));
     EXPECT_FALSE(game.CanTap("playNormalButton") || game.CanTap("playCurrencyButton"));
 

@@ -1,5 +1,7 @@
 #include "game/lobby/lobby_game.h"
 #include "game/wardrobe/dressing.h"
+#include "lobby/details/story_details_screen.h"
+#include "lobby/gallery/story_details_gallery_list_item.h"
 
 namespace dogear {
 namespace {
@@ -57,19 +59,73 @@ TEST(StoryDetails, TwoTapsInOneFramePayOnce) {
     EXPECT_EQ(game.Keys(), 1);
 }
 
-TEST(StoryDetails, AFinishedLastChapterIsNotSoldAgain) {
+TEST(StoryDetails, AFinishedStorySaysSoAndIsNotSoldOrReplayed) {
     Game game{Chapters({{.nodes = {Line("Fog")}}, {.nodes = {Line("Rain")}, .priceKeys = 1}})};
     game.Continue();
     game.Tap("Unlock chapter");
     game.Continue();
-    EXPECT_FALSE(game.Shows("Unlock chapter"));
 
-    game.Tap("Continue playing");
-    LeaveToGallery(game);
-    game.Tap("Continue Playing");
-    EXPECT_TRUE(game.Shows("Rain"));
+    // The last page is read like those before it.
+    EXPECT_FALSE(game.Shows("Unlock chapter"));
+    EXPECT_TRUE(game.Shows("Chapter 2 of 2 • 0 min"));
+    EXPECT_TRUE(game.Shows("Completed"));
+    EXPECT_FALSE(game.CanTap("playButtonNormal") || game.CanTap("playButtonPrice"));
+    TurnPageBack(game);
+    EXPECT_TRUE(game.Shows("Completed"));
+
+    game.Tap("restartButton");
+    EXPECT_TRUE(game.CanTap("Restart chapter 2"));
+    EXPECT_TRUE(game.CanTap("Restart Book"));
+    game.Tap("backgroundButton");
+
+    // The home card and the story's poster below it say so too.
+    game.Tap("closeButton");
+    EXPECT_FALSE(game.CanTap("playNormalButton") || game.CanTap("playCurrencyButton"));
+    ScrollToTheList(game);
+    EXPECT_EQ(std::ranges::count(game.Read().texts, "Completed"), 2);
+    EXPECT_EQ(game.SceneName(), "LobbyScene");
     EXPECT_EQ(game.Keys(), 1);
-    EXPECT_THAT(game.TakeErrors(), testing::Each(testing::HasSubstr("no chapter after 'ch2'")));
+    EXPECT_THAT(game.TakeErrors(), IsEmpty());
+}
+
+TEST(StoryDetails, TheBarsCountTheChaptersRead) {
+    Game game{PricedFerry(1, 1)};
+    const auto any = [](const auto&) { return true; };
+    const auto bars = [&] {
+        const auto* card = FindActive<StoryDetailsGalleryListItem>(
+            game, [](const StoryDetailsGalleryListItem& item) { return item.StoryId() == "ferry"; });
+        const auto* cardBar = FindActive<Slider>(*card, any);
+        return std::pair{FindActive<Slider>(*FindActive<StoryDetailsScreen>(game, any), any)->Value(),
+                         cardBar ? cardBar->Value() : -1};
+    };
+    // A bar with nothing in it is left out of the card.
+    game.LeaveToLobby();
+    EXPECT_EQ(bars(), std::pair(0.f, -1.f));
+    game.Tap("Continue playing");
+    for (const float read : {1.f / 3, 2.f / 3, 1.f}) {
+        SCOPED_TRACE(read);
+        game.Continue();
+        EXPECT_EQ(bars(), std::pair(read, read));
+        if (read < 1) game.Tap("playButtonPrice");
+    }
+}
+
+TEST(StoryDetails, ThePlayButtonFollowsTheCardThatShows) {
+    Game game{PricedFerry(2, 1)};
+    game.Continue();
+
+    // Held over the next card, and then let go there.
+    game.Finger({.phase = TouchPhase::Began, .pixel = {450, 900}});
+    for (const float x : {400, 300, 200, 150}) game.Finger({.phase = TouchPhase::Moved, .pixel = {x, 900}});
+    EXPECT_TRUE(game.Shows("Chapter 3 locked"));
+    game.Finger({.phase = TouchPhase::Ended, .pixel = {150, 900}});
+    EXPECT_TRUE(game.Shows("Chapter 3 locked"));
+    game.Settle();
+
+    // A short swipe back names its card as soon as it is let go, while that card slides in.
+    game.Drag({200, 900}, {300, 900}, 0.1);
+    EXPECT_THAT(LabelsOf(game, "playButtonPrice"), ElementsAre(ElementsAre("Unlock chapter", "2")));
+    EXPECT_FALSE(game.Shows("Chapter 3 locked"));
 }
 
 TEST(StoryDetails, AChapterOfAStoryThatWillNotOpenCostsNoKey) {
