@@ -1,7 +1,16 @@
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <map>
+#include <set>
+#include <tuple>
 
+#include "content/content.h"
+#include "content/graph/flow_nodes.h"
+#include "content/graph/stage_nodes.h"
+#include "content/graph/view_nodes.h"
+#include "content/graph/wardrobe_nodes.h"
 #include "monkey/patient_player.h"
 #include "pilot/commands.h"
 #include "support/ferry_folder.h"
@@ -39,6 +48,120 @@ TEST(BundledStories, TheStartStoryAsksForConsentBeforeItsFirstLine) {
     std::vector<std::string> levels;
     for (const auto& level : game.Analytics("level_start")) levels.push_back(level["level_name"]);
     EXPECT_THAT(levels, ElementsAre("adult_content_consent"));
+}
+
+/// The nodes that play one after another from `first`, up to the next place where the reader chooses or the scene
+/// ends.
+std::vector<const BaseNode*> RunFrom(const BaseNode* first) {
+    std::vector<const BaseNode*> run;
+    for (const BaseNode* node = first; node && node->PossibleNextNodes().size() == 1; node = node->GetNextNode()) {
+        run.push_back(node);
+        if (dynamic_cast<const NextSceneNode*>(node)) break;
+    }
+    return run;
+}
+
+/// A choice where one way costs diamonds.
+struct PaidChoice {
+    std::vector<const BaseNode*> ways;         ///< The paid one first, then the free ones.
+    bool buysAnOutfit = false;                 ///< Which is then the paid way's moment of its own.
+    const BackgroundData* backdrop = nullptr;  ///< The one that the choice is made on.
+};
+
+/// What a reader gets on one way of a choice, before it meets another way.
+struct Branch {
+    int lines = 0;
+    bool hasMomentOfItsOwn = false;  ///< A picture, another backdrop or an outfit.
+};
+
+Branch BranchUntil(const std::vector<const BaseNode*>& run, const std::set<const BaseNode*>& others,
+                   const BackgroundData* backdrop) {
+    Branch branch;
+    for (const BaseNode* node : run) {
+        if (others.contains(node)) break;
+        if (dynamic_cast<const DialogNode*>(node) || dynamic_cast<const ContextNode*>(node)) ++branch.lines;
+        const auto* change = dynamic_cast<const ChangeBackgroundNode*>(node);
+        if (dynamic_cast<const ShowFullScreenImageNode*>(node) || dynamic_cast<const SetForceLookNode*>(node) ||
+            (change && &change->GetBackgroundData() != backdrop &&
+             change->GetAppearingType() != AppearingType::FadeOut)) {
+            branch.hasMomentOfItsOwn = true;
+        }
+    }
+    return branch;
+}
+
+/// Those of the bundled stories, by "story/chapter/scene/node", and an answer's by its text after that.
+std::map<std::string, PaidChoice> PaidChoices(Content& content) {
+    std::map<std::string, PaidChoice> choices;
+    for (const StoryDetailsData& details : content.gallery.StoryDetailsList()) {
+        StoryData* story = content.stories.GetStory(details.Id());
+        if (!story) continue;
+        for (const StoryDetailsChapterData& chapterData : details.Chapters()) {
+            const ChapterData* chapter = story->GetChapter(chapterData.Id());
+            if (!chapter || !chapter->GetFirstScene()) continue;
+            std::set<const BaseNode*> seen;
+            // Each with the backdrop that the way to it shows.
+            std::vector<std::tuple<const SceneGraph*, const BaseNode*, const BackgroundData*>> toVisit{
+                {chapter->GetFirstScene(), chapter->GetFirstScene()->GetRootNode(), nullptr}};
+            while (!toVisit.empty()) {
+                auto [scene, node, backdrop] = toVisit.back();
+                toVisit.pop_back();
+                if (!node || !seen.insert(node).second) continue;
+                if (const auto* change = dynamic_cast<const ChangeBackgroundNode*>(node)) {
+                    backdrop = &change->GetBackgroundData();
+                }
+                const std::string place = details.Id() + "/" + chapterData.Id() + "/" + scene->Id() + "/" + node->Id();
+                std::vector<const BaseNode*> ways = node->PossibleNextNodes();
+                if (const auto* dressing = dynamic_cast<const DressingNode*>(node)) {
+                    if (std::ranges::any_of(dressing->GetClothesData(),
+                                            [](const ClothesData* clothes) { return clothes->Price() > 0; })) {
+                        // Its node lists the paid way first.
+                        choices[place] = {.ways = ways, .buysAnOutfit = true, .backdrop = backdrop};
+                    }
+                }
+                if (const auto* choice = dynamic_cast<const InteractiveNode*>(node)) {
+                    const std::vector<InteractiveData>& answers = choice->InteractiveChoices();
+                    std::vector<const BaseNode*> freeWays;
+                    for (size_t answer = 0; answer < ways.size(); ++answer) {
+                        if (answers[answer].PremiumCost() == 0) freeWays.push_back(ways[answer]);
+                    }
+                    for (size_t answer = 0; answer < ways.size(); ++answer) {
+                        if (answers[answer].PremiumCost() == 0) continue;
+                        PaidChoice& paid = choices[place + " \"" + answers[answer].Message() + "\""];
+                        paid.ways = freeWays;
+                        paid.ways.insert(paid.ways.begin(), ways[answer]);
+                        paid.backdrop = backdrop;
+                    }
+                }
+                if (const auto* jump = dynamic_cast<const NextSceneNode*>(node)) {
+                    toVisit.emplace_back(&jump->NextSceneGraph(), jump->NextSceneGraph().GetRootNode(), backdrop);
+                }
+                for (const BaseNode* way : ways) toVisit.emplace_back(scene, way, backdrop);
+            }
+        }
+    }
+    return choices;
+}
+
+// A reader who pays 12 to 20 diamonds for an answer expects more than a few lines on the same backdrop.
+TEST(BundledStories, GiveEachPaidWayAMomentOfItsOwnAndNoFewerLinesThanTheFreeOnes) {
+    Content content = LoadContent(DOGEAR_BUILD_DIR "/content");
+    const auto choices = PaidChoices(content);
+    EXPECT_GE(choices.size(), 8U);
+    for (const auto& [place, choice] : choices) {
+        const std::vector<const BaseNode*>& ways = choice.ways;
+        const std::vector<const BaseNode*> paidRun = RunFrom(ways.front());
+        std::set<const BaseNode*> free;
+        for (size_t way = 1; way < ways.size(); ++way) {
+            for (const BaseNode* node : RunFrom(ways[way])) free.insert(node);
+        }
+        const Branch paid = BranchUntil(paidRun, free, choice.backdrop);
+        EXPECT_TRUE(paid.hasMomentOfItsOwn || choice.buysAnOutfit) << place << " gives only lines for its diamonds";
+        for (size_t way = 1; way < ways.size(); ++way) {
+            const Branch other = BranchUntil(RunFrom(ways[way]), {paidRun.begin(), paidRun.end()}, choice.backdrop);
+            EXPECT_GE(paid.lines, other.lines) << place << " gives fewer lines than a free way";
+        }
+    }
 }
 
 struct Reading {
