@@ -4,7 +4,6 @@
 #include "economy/bonuses/bonus_service.h"
 #include "engine/scene_graph_service.h"
 #include "game_ui/game_ui_service_locator.h"
-#include "services/scenes/scene_router.h"
 #include "wardrobe/views/dressing_views.h"
 
 namespace dogear {
@@ -26,6 +25,13 @@ void GameExitService::Prepare() {
     subscriptions += views.GetGameView().OnBackButtonClicked.Subscribe(exitUserAction);
     subscriptions += views.GetFullDressingView()->OnCrossButtonClicked.Subscribe(exitUserAction);
     subscriptions += views.GetDressingView()->OnCrossButtonClicked.Subscribe(exitUserAction);
+    subscriptions += views.GetNotEnoughDiamondsView().OnBonusesButtonClicked.Subscribe([this] { ExitToBonuses(); });
+}
+
+void GameExitService::ExitToBonuses() {
+    if (cts.IsCancelled()) return;
+    lobbyPage = LobbyPage::Bonuses;
+    Exit(ExitType::UserAction);
 }
 
 void GameExitService::Exit(ExitType type) {
@@ -79,7 +85,7 @@ void GameExitService::GoToNextChapter(const StoryProgressData& activeStory) {
 void GameExitService::GoToLobby(const StoryProgressData& activeStory) {
     cts.Cancel();
     userDataService.GetUserData().ClearActiveStory();
-    sceneRouter.LoadLobbyFromActiveStory(activeStory.GetStoryId());
+    sceneRouter.LoadLobbyFromActiveStory(activeStory.GetStoryId(), lobbyPage);
 }
 
 }  // namespace dogear

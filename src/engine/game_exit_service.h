@@ -4,13 +4,13 @@
 
 #include "platform/core/cancellation.h"
 #include "platform/core/event.h"
+#include "services/scenes/scene_router.h"
 
 namespace dogear {
 
 class BonusService;
 class GalleryContentData;
 class GameUiServiceLocator;
-class ISceneRouter;
 class SceneGraphService;
 class StoryProgressData;
 class UserDataService;
@@ -36,6 +36,8 @@ public:
     // These do nothing once the player is on her way to the lobby.
     void ExitUserAction() { Exit(ExitType::UserAction); }
     void ExitScenario() { Exit(ExitType::Scenario); }
+    /// The player leaves to earn diamonds; the lobby opens on its bonuses.
+    void ExitToBonuses();
 
     /// For a story that can't be played. Its progress stays as it is.
     void ExitBrokenStory(const std::string& reason);
@@ -61,6 +63,7 @@ private:
 
     CancellationSource cts;
     bool isRereadingEnd = false;  ///< A finished story resumes on its last node; that ending has been counted.
+    LobbyPage lobbyPage = LobbyPage::StoryDetails;
     Subscriptions subscriptions;
 };
 

@@ -14,7 +14,8 @@ GameScreen::Layers::Layers(Canvas& canvas, const ReadingLook::Values& look)
       popups(storyLayer.Add()),
       topBar(storyLayer.Add()),
       fader(canvas.Add()),
-      dressing(canvas.Add()) {}
+      dressing(canvas.Add()),
+      refusals(canvas.Add()) {}
 
 GameScreen::GameScreen(Canvas& canvas, const Services& services)
     : layers(canvas, services.look),
@@ -33,6 +34,7 @@ GameScreen::GameScreen(Canvas& canvas, const Services& services)
              .rewardView = layers.popups.Add<RewardView>(),
              .presentationView = layers.popups.Add<PresentationView>(),
              .rateUsView = layers.popups.Add<RateUsView>(),
+             .notEnoughDiamondsView = layers.refusals.Add<NotEnoughDiamondsView>(services.userDataService),
              .stage = stage}) {
     InteractiveView& answers = views.GetPlayerDialogView().GetInteractiveView();
     answers.SetWallet(answers.WalletSlot().Add<WalletView>(services.userDataService, WalletView::Balances::Diamonds));

@@ -7,6 +7,7 @@
 #include "lobby/popups/alert_view.h"
 #include "lobby/popups/dialog_popup_view.h"
 #include "lobby/popups/restart_chapter_view.h"
+#include "lobby/tabs/lobby_tab_bar_controller.h"
 #include "platform/ui/tweens.h"
 #include "services/scenes/scene_router.h"
 #include "widgets/icons.h"
@@ -35,7 +36,11 @@ void LobbyController::OnFirstFrame() {
     ui.walletMenuCountdownPopup.Subscribe();
 
     if (const auto* playedStory = galleryContentData.GetStoryDetails(sceneRouter.PlayedStoryId())) {
-        DisplayStoryDetails(*playedStory, /*animated=*/false);
+        if (sceneRouter.PlayedStoryPage() == LobbyPage::Bonuses) {
+            ui.tabBarCanvas.OpenBonuses();
+        } else {
+            DisplayStoryDetails(*playedStory, /*animated=*/false);
+        }
     }
     sceneRouter.SetPlayedStoryId({});
 

@@ -13,6 +13,7 @@ namespace dogear {
 class AlertView;
 class DialogPopupView;
 class GalleryItemsPlaceholderController;
+class LobbyTabBarController;
 class RestartChapterView;
 class StoryDetailsData;
 class StoryDetailsScreen;
@@ -50,7 +51,7 @@ private:
     enum class CanvasType { TabBar, StoryDetails, Dialog, Alert, RestartChapterPopup, UnlockChapterPopup };
 
     struct Tree {
-        Element& tabBarCanvas;
+        LobbyTabBarController& tabBarCanvas;
         GalleryItemsPlaceholderController& storiesListPlaceholder;
         StoryDetailsScreen& storyDetailsScreen;
         DialogPopupView& dialogView;

@@ -97,6 +97,13 @@ inline constexpr PanelStyle PaperPanel{.color = Paper, .radius = Radius, .shadow
 /// A dark pill that keeps what is on it readable over any picture.
 inline constexpr PanelStyle GlassPanel{
     .color = Ink.WithAlpha(0.8f), .radius = PillRadius, .borderColor = Hairline, .borderWidth = 2};
+/// Under a balance in a header, which may lie on the lightest corner of a poster: all but opaque, with an edge and
+/// a shadow that part it from whatever is behind.
+inline constexpr PanelStyle BalancePanel{.color = Ink.WithAlpha(0.94f),
+                                         .radius = PillRadius,
+                                         .borderColor = Paper.WithAlpha(0.18f),
+                                         .borderWidth = 2,
+                                         .shadow = {.color = Color::Black().WithAlpha(0.45f), .blur = 24}};
 
 inline constexpr PanelStyle MainButtonPanel{.color = Coral,
                                             .endColor = Color::Rgb(0xBC2C4A),

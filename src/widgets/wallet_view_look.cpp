@@ -10,7 +10,7 @@ WalletView::Tree WalletView::Build(Element& root, Balances balances) {
     root.SetLayout(StackLayout::Row(Step));
     root.SetContentFit({.width = true, .height = true});
     const auto addBalance = [&root](const Sprite& currency, Color glow) {
-        const auto pill = Styled::AddPriceRow(root, currency, Sized(ControlText, 40), GlassPanel);
+        const auto pill = Styled::AddPriceRow(root, currency, Sized(ControlText, 40), BalancePanel);
         pill.root.SetLayoutHints({.height = 7 * Step, .minWidth = 12 * Step});
         return Balance{.pill = &pill.root, .label = &pill.label, .glow = glow, .rest = pill.label.GetColor()};
     };

@@ -20,6 +20,7 @@ TEST(Choices, APremiumAnswerNeedsItsDiamonds) {
     EXPECT_FALSE(game.CanTap("continueButton"));
     game.Tap("Follow her");
     EXPECT_EQ(game.Diamonds(), 9);
+    game.Tap("Back to the choice");
     game.Tap("Stay");
     EXPECT_TRUE(game.Shows("You stay on the quay."));
 
@@ -54,13 +55,59 @@ TEST(Choices, WhatTheDiamondsCantPayForShakesBesideAFlashingBalance) {
         EXPECT_TRUE(hasShaken);
         EXPECT_TRUE(hasFlashed);
 
-        // Once it is over, all is as before: nothing paid, and play where it was.
+        // Once it is over and its popup is closed, all is as before: nothing paid, and play where it was.
         game.Settle();
+        game.Tap("returnButton");
         EXPECT_EQ(control->CanvasRect(), rest);
         EXPECT_EQ(balance->GetColor(), calm);
         EXPECT_EQ(game.Diamonds(), 9);
         EXPECT_TRUE(game.CanTap(button));
         EXPECT_THAT(game.Analytics("hard_currency"), testing::IsEmpty());
+    }
+}
+
+TEST(Choices, WhatTheDiamondsCantPayForSaysSoInWordsAndLeadsToTheVideosOrBackToIt) {
+    struct Refusal {
+        TestContent content;
+        std::string target;
+        std::string price;
+        std::string priceTitle;
+        std::string way;
+    };
+    const Refusal refusals[] = {{Fork(), "Follow her", "10", "The answer costs", "Back to the choice"},
+                                {Story({"{id: dress, type: Dressing, clothesData: [gown]}", Line("After")}),
+                                 "Buy and wear", "20", "The outfit costs", "Back to the wardrobe"}};
+    for (const auto& [content, target, price, priceTitle, way] : refusals) {
+        SCOPED_TRACE(target);
+        Game game{content, Wallet{.diamonds = 1}};
+        game.Tap(target);
+        EXPECT_TRUE(game.Shows("Not enough diamonds"));
+        EXPECT_TRUE(game.Shows(priceTitle));
+        EXPECT_TRUE(game.Shows(price));
+        EXPECT_TRUE(game.Shows("You have"));
+        EXPECT_TRUE(game.Shows("1"));
+        EXPECT_TRUE(game.Shows("Watch a short video in the lobby’s Bonuses to earn more."));
+        // Nothing else can be tapped, also not the screen to go on.
+        EXPECT_FALSE(game.CanTap(target));
+        EXPECT_FALSE(game.CanTap("continueButton"));
+
+        // The way back leaves all as it was.
+        game.Tap(way);
+        EXPECT_FALSE(game.Shows("Not enough diamonds"));
+        EXPECT_TRUE(game.CanTap(target));
+        EXPECT_EQ(game.Diamonds(), 1);
+        EXPECT_THAT(game.Analytics("hard_currency"), testing::IsEmpty());
+
+        // The way to the videos leaves for the lobby's bonuses, and the story waits there to be read on.
+        game.Tap(target);
+        game.Tap("Go to Bonuses");
+        EXPECT_EQ(game.SceneName(), "LobbyScene");
+        EXPECT_TRUE(game.Shows("Daily ad\n3/3"));
+        EXPECT_TRUE(game.CanTap("Watch Ad"));
+        game.Tap("Stories");
+        game.Tap("Continue Playing");
+        EXPECT_TRUE(game.CanTap(target));
+        EXPECT_EQ(game.Diamonds(), 1);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/ui/panel.h"
 #include "support/screen.h"
 #include "userdata/user_data_service.h"
 
@@ -70,6 +71,27 @@ TEST_F(Balance, WhatChangesWhileItIsHiddenIsThereAtOnceWhenItShows) {
     view->SetActive(false);
     view->SetActive(true);
     EXPECT_EQ(Diamonds().Text(), "2147483647");
+}
+
+TEST(BalanceBacking, LooksTheSameOnTheDarkestAndTheLightestPoster) {
+    // What the pill shows beside the key, in its padding and half way up, on a black and on a white poster.
+    std::vector<Color> backings;
+    for (const Color poster : {Color::Black(), Color::White()}) {
+        Screen screen;
+        screen.runtime.SetDrawsFrames(true);
+        UserDataService service{screen.preferences, screen.clock};
+        service.LoadUserData();
+        screen.Root().Add<Panel>(PanelStyle{.color = poster});
+        const auto& wallet = screen.Root().AddAt<WalletView>(Placement::At(Anchor::Center, {}), service);
+        screen.Frame();
+        const Rect pill = wallet.Children().front()->CanvasRect();
+        const Vec2 pixel = screen.Root().PixelAt({pill.x + 12, pill.y + pill.height / 2});
+        backings.push_back(Color::Rgb(screen.display.RgbAt(static_cast<int>(pixel.x), static_cast<int>(pixel.y))));
+    }
+    // A tenth of the poster at most shows through, so that the balance reads alike on every one.
+    EXPECT_LE(backings[1].r - backings[0].r, 0.1f) << backings[0].ToHex() << " " << backings[1].ToHex();
+    EXPECT_LE(backings[1].g - backings[0].g, 0.1f);
+    EXPECT_LE(backings[1].b - backings[0].b, 0.1f);
 }
 
 }  // namespace

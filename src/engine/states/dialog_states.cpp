@@ -95,6 +95,7 @@ void InteractiveState::OnButtonClick(const InteractiveData& interactiveData, con
     const bool isPremium = interactiveData.PremiumCost() > 0;
     if (isPremium && !gameShopService.BuyInteractiveAnswer(interactiveData, Id())) {
         Answers().RefusePick(interactiveData);
+        views.GetNotEnoughDiamondsView().Offer(NotEnoughDiamondsView::Purchase::Answer, interactiveData.PremiumCost());
         return;
     }
 

@@ -70,11 +70,14 @@ Question AddQuestion(Element& root) {
     auto& dimmer = root.Add<Panel>(PanelStyle{.color = Ink.WithAlpha(0.8f)});
     dimmer.SetHitTarget(true);
     auto& card = dimmer.AddAt<Panel>(
-        Placement::At(Anchor::Center, {840, 648}),
+        Placement::At(Anchor::Center, {840, 696}),
         PanelStyle{.color = Dusk, .radius = 48, .borderColor = Paper.WithAlpha(0.12f), .borderWidth = 2});
     AddLine(card, Placement::Top(72, {.top = 72}), "Close the video?",
             {.font = {.family = FontFamily::Serif, .isBold = true}, .size = 60, .color = Paper});
-    AddLine(card, Placement::Top(96, {.top = 168}), "You will lose your reward.", {.size = 40, .color = Quiet});
+    // The slot is gone either way, and a player who was told only of the reward would think it kept.
+    AddLine(card, Placement::Top(120, {.left = 60, .right = 60, .top = 168}),
+            "You will lose your reward, and the video still counts as one of today’s.",
+            {.size = 40, .color = Quiet, .lineHeight = 1.35f});
 
     const auto addButton = [&card](float top, const char* name, const char* text, PanelStyle face) -> Button& {
         auto& button = card.AddAt<Button>(Placement::At(Anchor::Top, {600, 132}, {0, -top}), name, face);
@@ -82,8 +85,8 @@ Question AddQuestion(Element& root) {
         return button;
     };
     auto& keepWatching =
-        addButton(300, "advertKeepWatchingButton", "Keep watching", PanelStyle{.color = Coral, .radius = TouchSize});
-    auto& giveUp = addButton(444, "advertGiveUpButton", "Close", PanelStyle{.color = Chip.color, .radius = TouchSize});
+        addButton(348, "advertKeepWatchingButton", "Keep watching", PanelStyle{.color = Coral, .radius = TouchSize});
+    auto& giveUp = addButton(492, "advertGiveUpButton", "Close", PanelStyle{.color = Chip.color, .radius = TouchSize});
     return {dimmer, keepWatching, giveUp};
 }
 

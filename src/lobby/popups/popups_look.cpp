@@ -90,7 +90,7 @@ WalletMenuCountdownPopup::Tree WalletMenuCountdownPopup::Build(Panel& root, Form
     root.SetLayout(StackLayout::Row(Step, Insets::Symmetric(2 * Step, 0)));
     root.SetLayoutHints({.height = 7 * Step});
     if (isCompact) {
-        root.SetStyle(GlassPanel);
+        root.SetStyle(BalancePanel);
         Styled::AddIcon(root, Icons::Clock, 42, Gold);
     } else {
         Styled::AddIcon(root, Icons::Key);

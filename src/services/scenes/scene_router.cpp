@@ -5,8 +5,9 @@
 
 namespace dogear {
 
-void SceneRouter::LoadLobbyFromActiveStory(const std::string& storyId) {
+void SceneRouter::LoadLobbyFromActiveStory(const std::string& storyId, LobbyPage page) {
     playedStoryId = storyId;
+    playedStoryPage = page;
     Load(SceneNames::LobbyScene);
 }
 

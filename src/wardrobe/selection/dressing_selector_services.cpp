@@ -40,6 +40,8 @@ bool BaseDressingSelectorService::PayForOutfit() {
     if (DressingPriceItemCalculator::StillToPay(outfit) == 0) return true;
     if (!services.gameShopService.Buy(*outfit)) {
         page.RefusePayment();
+        services.gameUiServiceLocator.GetNotEnoughDiamondsView().Offer(NotEnoughDiamondsView::Purchase::Outfit,
+                                                                       DressingPriceItemCalculator::StillToPay(outfit));
         return false;
     }
     ShowItem();

@@ -64,6 +64,21 @@ TEST(BonusTab, TheBundledDailyVideosComeBackADayAfterTheyAreWatched) {
     EXPECT_TRUE(game.Shows("Daily ad\n3/3"));
 }
 
+TEST(BonusTab, AVideoClosedEarlySaysThatItUsesUpItsSlotAllTheSame) {
+    Game game{Story({Line("Fog")})};
+    LeaveToGallery(game);
+    game.Tap("Bonuses");
+    // The advert runs its countdown whatever the player does, so she is no patient player here.
+    ASSERT_TRUE(game.TryTap("Watch Ad"));
+    game.Wait(2);
+    ASSERT_TRUE(game.TryTap("advertCloseButton"));
+    game.Wait(0.5);
+    EXPECT_TRUE(game.Shows("You will lose your reward, and the video still counts as one of today’s."));
+    game.Tap("advertGiveUpButton");
+    EXPECT_EQ(game.Diamonds(), 65);
+    EXPECT_TRUE(game.Shows("Daily ad\n2/3"));
+}
+
 TEST(BonusTab, TheCheckInComesDueOnScreenOrWhileAway) {
     Game game{Story({Line("Fog")})};
     LeaveToGallery(game);
