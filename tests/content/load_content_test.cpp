@@ -129,7 +129,7 @@ TEST_F(LoadedContent, NodesHaveTheirFieldsOrTheirDefaults) {
     EXPECT_EQ(Get<ResetForceLookNode>("unforce").GetNextNode(), &Get<ResetTempLookNode>("undress"));
     EXPECT_EQ(Get<RateUsNode>("rate").GetNextNode(), &Get<WarningAdultContentNode>("warn"));
     EXPECT_EQ(After("warn"), "the end");
-    EXPECT_THAT(CheckContent(folder.Path()), IsEmpty());
+    EXPECT_THAT(CheckContent(folder.Path()).mistakes, IsEmpty());
 }
 
 TEST_F(LoadedContent, LookUpsAreTolerantAndSayWhatTheyMissed) {
