@@ -28,7 +28,7 @@ std::string LikelyCauseOf(const std::string& parserWords) {
         const char* parserWords;
         const char* likelyCause;
     };
-    static const Cause Causes[] = {
+    static const Cause causes[] = {
         {Says::END_OF_SEQ, "the indentation of this line or the one above"},
         {Says::END_OF_MAP, "the indentation of this line or the one above"},
         {Says::TAB_IN_INDENTATION, "a tab in the indentation of this line, where only spaces may stand"},
@@ -38,8 +38,8 @@ std::string LikelyCauseOf(const std::string& parserWords) {
         {Says::END_OF_SEQ_FLOW, "a text with a comma, which needs quotes, or a quote or a ']' missing"},
         {Says::FLOW_END, "a '}' or ']' too many, or one in place of the other"},
     };
-    const Cause* found = std::ranges::find(Causes, parserWords, &Cause::parserWords);
-    return found == std::end(Causes) ? std::string() : found->likelyCause;
+    const Cause* found = std::ranges::find(causes, parserWords, &Cause::parserWords);
+    return found == std::end(causes) ? std::string() : found->likelyCause;
 }
 
 class TreeBuilder final : public YAML::EventHandler {
