@@ -12,9 +12,13 @@ namespace dogear {
 namespace {
 
 int Check(const Options& options) {
-    const std::vector<std::string> mistakes = CheckContent(options.contentFolder);
-    for (const std::string& mistake : mistakes) std::cout << mistake << '\n';
-    return mistakes.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+    const ContentCheck check = CheckContent(options.contentFolder);
+    if (check.mistakes.empty()) {
+        std::cout << check.Summary() << '\n';
+        return EXIT_SUCCESS;
+    }
+    for (const std::string& mistake : check.mistakes) std::cout << mistake << '\n';
+    return EXIT_FAILURE;
 }
 
 /// A window takes tens of milliseconds to open, mostly waiting for the display: time enough to read a large

@@ -44,19 +44,36 @@ Content LoadContent(const std::filesystem::path& folder) {
     return content;
 }
 
-std::vector<std::string> CheckContent(const std::filesystem::path& folder) {
+std::string ContentCheck::Summary() const {
+    const auto count = [](int number, std::string_view one, std::string_view more) {
+        return fmt::format("{} {}", number, number == 1 ? one : more);
+    };
+    return fmt::format("{}, {}, {}: no mistakes", count(stories, "story", "stories"),
+                       count(chapters, "chapter", "chapters"), count(nodes, "node", "nodes"));
+}
+
+ContentCheck CheckContent(const std::filesystem::path& folder) {
     const ContentFolder files(folder, true);
     Mistakes mistakes;
     const auto catalogue = ReadCatalogue(files, mistakes);
     const GalleryContentData gallery = GalleryOf(catalogue);
     ReadSettings(files, gallery, mistakes);
 
+    ContentCheck check;
     std::set<std::string> read;
     for (const ListedStory& listed : catalogue) {
-        if (read.insert(listed.details.Id()).second) ReadStory(files, listed, mistakes);
+        if (!read.insert(listed.details.Id()).second) continue;
+        const auto story = ReadStory(files, listed, mistakes);
+        if (!story) continue;
+        ++check.stories;
+        for (const ChapterData& chapter : story->Chapters()) {
+            check.chapters += chapter.GetFirstScene() ? 1 : 0;
+            check.nodes += chapter.NodeCount();
+        }
     }
     if (!catalogue.empty()) CheckForUnlistedStories(files, gallery, mistakes);
-    return mistakes.Lines(Severity::Minor);
+    check.mistakes = mistakes.Lines(Severity::Minor);
+    return check;
 }
 
 }  // namespace dogear

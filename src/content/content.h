@@ -38,7 +38,21 @@ private:
 /// picture, are left to `CheckContent`.
 [[nodiscard]] Content LoadContent(const std::filesystem::path& folder);
 
-/// Reads everything and gives every mistake as "FILE:LINE: what is wrong".
-[[nodiscard]] std::vector<std::string> CheckContent(const std::filesystem::path& folder);
+/// What `CheckContent` found.
+struct ContentCheck {
+    /// "FILE:LINE: what is wrong", by file and line.
+    std::vector<std::string> mistakes;
+    /// Of what is written: the stories that have their file, the chapters that have scenes, and their nodes.
+    int stories = 0;
+    int chapters = 0;
+    int nodes = 0;
+
+    /// For a folder without mistakes: "2 stories, 5 chapters, 612 nodes: no mistakes", so that a writer sees that
+    /// the check read what she wrote.
+    [[nodiscard]] std::string Summary() const;
+};
+
+/// Reads everything and finds every mistake.
+[[nodiscard]] ContentCheck CheckContent(const std::filesystem::path& folder);
 
 }  // namespace dogear

@@ -47,8 +47,11 @@ Costs CostOf(const FerryFolder& folder, const std::vector<std::string>& lines) {
     }
 }
 
-TEST(CheckContent, FindsNothingInASoundFolder) {
-    EXPECT_THAT(CheckContent(FerryFolder().Path()), IsEmpty());
+TEST(CheckContent, FindsNothingInASoundFolderAndSaysWhatItRead) {
+    const ContentCheck check = CheckContent(FerryFolder().Path());
+    EXPECT_THAT(check.mistakes, IsEmpty());
+    // The story that is only announced, and the chapter that has no scenes yet, are not written.
+    EXPECT_EQ(check.Summary(), "1 story, 2 chapters, 12 nodes: no mistakes");
 }
 
 TEST(CheckContent, EachSlipGetsOneLineAndCostsNoMoreThanItMust) {
@@ -105,6 +108,22 @@ TEST(CheckContent, EachSlipGetsOneLineAndCostsNoMoreThanItMust) {
         {QuayFile, "emotion: Neutral", "characterData: marra", 8,
          "'characterData' has no effect on Interactive nodes; the player character always answers", Nothing},
         {QuayFile, "output: dress", "output: dres", 9, "no node 'dres'", TheStory},
+        {QuayFile, "Stay}, {message: Follow, premiumCost: 10, output: dress}, {output: null}",
+         "Stay, premiumCost: 1}, {message: Follow, premiumCost: 10, output: dress}", 6,
+         "every answer of the choice costs diamonds", Nothing},
+        {QuayFile, "needUseCustomName: true, ", "", 4, "the reader sees '{CustomName}' as it is written here", Nothing},
+        {QuayFile, "message: Not tonight.", "message: \"Not tonight, {CustomName}.\"", 10,
+         "'needUseCustomName: true' and 'customNameData' put a name in its place", Nothing},
+        {QuayFile, "message: Fog.", "message: \"{CustomName}? Fog.\"", 3,
+         "only a Dialog or PlayerDialog with 'needUseCustomName: true' puts a name in its place", Nothing},
+        {QuayFile, "{message: Stay}", "{message: \"Stay, {CustomName}\"}", 9, "as it is written here", Nothing},
+        {QuayFile, "    type: Interactive", "   type: Interactive", 7,
+         "bad YAML, most likely the indentation of this line or the one above: end of sequence not found", TheStory},
+        {QuayFile, "    type: Interactive", "  type: Interactive", 7,
+         "bad YAML, most likely the indentation of this line or the one above: end of map not found", TheStory},
+        {QuayFile, "    type: Interactive", "\ttype: Interactive", 7, "most likely a tab in the indentation", TheStory},
+        {QuayFile, "message: Fog.", "message: Fog: thick.", 3,
+         "most likely a text with a colon or a comma, which needs quotes", TheStory},
         {QuayFile, "{output: null}", "{}, {}, {}, {}", 9, "6 answers, but the list has only 5 rows", Nothing},
         {QuayFile, "isThought: true", "emotion: Sad", 10, "race 'fair' has no picture", Nothing},
         {QuayFile, "isThought: true", "isThought: perhaps", 10, "true or false", TheStory},
@@ -142,7 +161,7 @@ TEST(CheckContent, EachSlipGetsOneLineAndCostsNoMoreThanItMust) {
         const FerryFolder folder;
         folder.Replace(slip.file, slip.from, slip.to);
 
-        const auto lines = CheckContent(folder.Path());
+        const auto lines = CheckContent(folder.Path()).mistakes;
         const std::string place = slip.file + ":" + std::to_string(slip.line) + ": ";
         EXPECT_THAT(lines, ElementsAre(AllOf(StartsWith(place), HasSubstr(slip.words))));
         EXPECT_EQ(CostOf(folder, lines), slip.costs);
@@ -162,7 +181,7 @@ TEST(CheckContent, ACoverIsSoundWhereSomethingRevealsTheScreenBeforePlayWaits) {
          }) {
         const FerryFolder folder;
         folder.Replace(CabinFile, "  - {id: inside", std::string(LeftDark) + after + "  - {id: inside");
-        EXPECT_THAT(CheckContent(folder.Path()), IsEmpty()) << after;
+        EXPECT_THAT(CheckContent(folder.Path()).mistakes, IsEmpty()) << after;
     }
 }
 
@@ -170,10 +189,10 @@ TEST(CheckContent, ACoverLeftOnAtAChaptersEndDarkensTheNextChapterOnlyIfThatFoll
     const FerryFolder folder;
     folder.Write(CabinFile, folder.Read(CabinFile) + LeftDark);
     // The next chapter costs a key, so the lobby comes between, and the story is entered again uncovered.
-    EXPECT_THAT(CheckContent(folder.Path()), IsEmpty());
+    EXPECT_THAT(CheckContent(folder.Path()).mistakes, IsEmpty());
 
     folder.Replace(CatalogueFile, "priceKeys: 1", "priceKeys: 0");
-    EXPECT_THAT(CheckContent(folder.Path()),
+    EXPECT_THAT(CheckContent(folder.Path()).mistakes,
                 ElementsAre(AllOf(StartsWith("stories/ferry/one/cabin.yaml:4: this FadeOut leaves the screen dark"),
                                   HasSubstr("'aboard' (stories/ferry/two/deck.yaml:1) waits for the reader"))));
 }
@@ -184,8 +203,9 @@ TEST(CheckContent, ALinkIsAWebPageOrAMail) {
         SCOPED_TRACE(link);
         const FerryFolder folder;
         folder.Replace(SettingsFile, "http://example.org/privacy", link);
-        EXPECT_THAT(CheckContent(folder.Path()), ElementsAre(AllOf(StartsWith("settings.yaml:3: "),
-                                                                   HasSubstr("'privacyPolicyUrl' must be a link"))));
+        EXPECT_THAT(
+            CheckContent(folder.Path()).mistakes,
+            ElementsAre(AllOf(StartsWith("settings.yaml:3: "), HasSubstr("'privacyPolicyUrl' must be a link"))));
         EXPECT_EQ(LoadContent(folder.Path()).settings.links.PrivacyPolicyUrl, link);
     }
 }
@@ -196,7 +216,7 @@ TEST(CheckContent, GoesOnAfterAMistakeAndSeesStoriesThatAreNotListed) {
     folder.Write("stories/draft/story.yaml", "");
     folder.Write(StoryFile, "chapters: []");
 
-    EXPECT_THAT(CheckContent(folder.Path()),
+    EXPECT_THAT(CheckContent(folder.Path()).mistakes,
                 ElementsAre("settings.yaml:1: the file 'settings.yaml' is missing",
                             "stories/draft/story.yaml:1: the story 'draft' is not in the catalogue",
                             "stories/ferry/story.yaml:1: the story has no chapters"));
@@ -206,7 +226,7 @@ TEST(CheckContent, GoesOnAfterAMistakeAndSeesStoriesThatAreNotListed) {
 TEST(CheckContent, ASceneMustBeginWithANodeThatIsPlayed) {
     const FerryFolder folder;
     folder.Replace(CabinFile, "id: start,", "id: first, type: Initial}\n  - {id: second,");
-    const auto lines = CheckContent(folder.Path());
+    const auto lines = CheckContent(folder.Path()).mistakes;
     EXPECT_THAT(lines, Contains(HasSubstr("cabin.yaml:2: the Initial node is not connected")));
     EXPECT_EQ(CostOf(folder, lines), Costs::TheStory);
 }
@@ -218,7 +238,7 @@ TEST(CheckContent, HostileYamlIsAMistakeLikeAnyOther) {
     for (const std::string& text : {std::string(20'000, '['), bomb, std::string("nodes: &n [*n]"), std::string(",")}) {
         const FerryFolder folder;
         folder.Write(CabinFile, text);
-        EXPECT_THAT(CheckContent(folder.Path()), ElementsAre(HasSubstr("bad YAML"))) << text.substr(0, 20);
+        EXPECT_THAT(CheckContent(folder.Path()).mistakes, ElementsAre(HasSubstr("bad YAML"))) << text.substr(0, 20);
     }
 }
 
@@ -229,7 +249,7 @@ TEST(CheckContent, OpensEachPictureAsTheGameWillAndReportsItWhereItIsNamed) {
     folder.Write("art/mara.png", "GIF89a" + std::string(40, '\x01'));
     folder.Write("art/coat.png", PictureFiles::WebpLossless(4096, 4096));
 
-    const auto lines = CheckContent(folder.Path());
+    const auto lines = CheckContent(folder.Path()).mistakes;
     EXPECT_THAT(lines, ElementsAre("catalogue.yaml:3: the picture 'art/poster.png' is cut short",
                                    "stories/ferry/story.yaml:10: the picture 'art/quay.png' is 46341 by 46341 pixels, "
                                    "larger than 4096 on a side",
@@ -252,7 +272,8 @@ TEST(CheckContent, NothingOutsideTheFolderIsOpened) {
 
     std::filesystem::remove(folder.Path() / CabinFile);
     std::filesystem::create_symlink(elsewhere.Path() / CabinFile, folder.Path() / CabinFile);
-    EXPECT_THAT(CheckContent(folder.Path()), Contains(HasSubstr("cabin.yaml' lies outside the content folder")));
+    EXPECT_THAT(CheckContent(folder.Path()).mistakes,
+                Contains(HasSubstr("cabin.yaml' lies outside the content folder")));
 }
 
 }  // namespace

@@ -129,7 +129,7 @@ TEST_F(LoadedContent, NodesHaveTheirFieldsOrTheirDefaults) {
     EXPECT_EQ(Get<ResetForceLookNode>("unforce").GetNextNode(), &Get<ResetTempLookNode>("undress"));
     EXPECT_EQ(Get<RateUsNode>("rate").GetNextNode(), &Get<WarningAdultContentNode>("warn"));
     EXPECT_EQ(After("warn"), "the end");
-    EXPECT_THAT(CheckContent(folder.Path()), IsEmpty());
+    EXPECT_THAT(CheckContent(folder.Path()).mistakes, IsEmpty());
 }
 
 TEST_F(LoadedContent, LookUpsAreTolerantAndSayWhatTheyMissed) {
@@ -175,6 +175,8 @@ struct AnyView final : Element, IContextView, IDialogView, IPlayerDialogView, II
 TEST_F(LoadedContent, NodesFillViewsOfTheirKindAndNoOthers) {
     folder.Replace(FerryFolder::QuayFile, "Delay, delay: 0.5",
                    "ShowFullScreenImage, sprite: art/quay.png, bgColor: '#102030'");
+    // A line that doesn't ask for the name shows the placeholder as it is written.
+    folder.Replace(FerryFolder::QuayFile, "Not tonight.", "\"{CustomName}\"");
     Story().GetPlayerData().SetName("<b>");
     Screen screen;
     auto& view = screen.Root().Add<AnyView>();

@@ -105,7 +105,7 @@ private:
 /// The loader refuses with a `ContentError` or not at all, and has no complaint that the check doesn't have.
 void LoadChangedContent(const std::string& bytes) {
     const ChangedContent changed(bytes);
-    const bool isClean = CheckContent(ChangedContent::Path()).empty();
+    const bool isClean = CheckContent(ChangedContent::Path()).mistakes.empty();
     const Errors errors;
     try {
         Content content = LoadContent(ChangedContent::Path());
@@ -119,7 +119,7 @@ void LoadChangedContent(const std::string& bytes) {
 /// Whatever the game starts with plays without throwing, and without any error if the check passed it.
 void PlayChangedContent(const std::string& bytes) try {
     const ChangedContent changed(bytes);
-    const bool isClean = CheckContent(ChangedContent::Path()).empty();
+    const bool isClean = CheckContent(ChangedContent::Path()).mistakes.empty();
     const Errors errors;
     Pilot pilot(On(ChangedContent::Path()));
     ReadOn(pilot, 40);

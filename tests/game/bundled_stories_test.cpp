@@ -32,7 +32,8 @@ std::pair<int, std::string> RunCheck(const std::string& arguments) {
 }
 
 TEST(BundledStories, PassTheCheckThatAMistakeFails) {
-    EXPECT_THAT(RunCheck(""), Pair(0, ""));
+    // A writer sees that it read them all.
+    EXPECT_THAT(RunCheck(""), Pair(0, MatchesRegex("2 stories, 5 chapters, [0-9]+ nodes: no mistakes\n")));
 
     const FerryFolder ferry;
     ferry.Replace(FerryFolder::QuayFile, "output: leave", "output: nowhere");

@@ -33,7 +33,8 @@ done
 # From elsewhere, as a desktop starts it, the game finds its stories where it was installed.
 mkdir "$work/elsewhere"
 cd "$work/elsewhere"
-[[ -z $("$prefix/bin/dogear" --check) ]] || fail "the installed stories have mistakes, or were not found"
+[[ $("$prefix/bin/dogear" --check) == "2 stories, 5 chapters, "*" nodes: no mistakes" ]] ||
+    fail "the installed stories have mistakes, or were not found"
 echo '[' >>"$prefix/share/dogear/content/catalogue.yaml"
 ! "$prefix/bin/dogear" --check >/dev/null || fail "the installed game checked other stories than its own"
 
@@ -53,4 +54,5 @@ DESTDIR="$work/stage" "$cmake" --install "$build" --prefix "$work/final" >/dev/n
 [[ ! -e $work/final ]] || fail "the staged install wrote outside DESTDIR"
 grep -qxF "Exec=\"$work/final/bin/dogear\"" "$work/stage$work/final/share/applications/dogear.desktop" ||
     fail "the staged desktop entry does not name where the game will be"
-[[ -z $("$work/stage$work/final/bin/dogear" --check) ]] || fail "the staged game did not find its stories"
+[[ $("$work/stage$work/final/bin/dogear" --check) == "2 stories, 5 chapters, "*" nodes: no mistakes" ]] ||
+    fail "the staged game did not find its stories"

@@ -66,7 +66,7 @@ chapters:
     type: Interactive
     emotion: Neutral
     interactiveChoices: [{message: Stay}, {message: Follow, premiumCost: 10, output: dress}, {output: null}]
-  - {id: stay, type: PlayerDialog, isThought: true, message: "{CustomName}", output: leave}
+  - {id: stay, type: PlayerDialog, isThought: true, message: Not tonight., output: leave}
   - {id: dress, type: Dressing, clothesData: [gown], paidOutput: leave}
   - {id: pause, type: Delay, delay: 0.5}
   - {id: leave, type: NextScene, nextSceneGraph: cabin}

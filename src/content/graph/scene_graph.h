@@ -25,6 +25,7 @@ public:
     [[nodiscard]] BaseNode* GetRootNode() const;
     /// Null, with a warning, if there is no such node.
     [[nodiscard]] BaseNode* GetNode(const std::string& nodeId) const;
+    [[nodiscard]] int NodeCount() const { return static_cast<int>(nodes.size()); }
 
     // For authoring tools, which write a scene's nodes before naming them. Saved games lose their place when ids
     // change.

@@ -18,13 +18,13 @@ void ContextNode::SetupView(Element& view) const {
 std::string DialogNode::GetMessage() const {
     if (!fields.needUseCustomName) return fields.message;
 
-    constexpr std::string_view Placeholder = "{CustomName}";
     const std::string name = fields.customNameData ? fields.customNameData->NameMarkup() : "";
     std::string message;
     std::string_view rest = fields.message;
-    for (size_t at = rest.find(Placeholder); at != std::string_view::npos; at = rest.find(Placeholder)) {
+    for (size_t at = rest.find(CustomNamePlaceholder); at != std::string_view::npos;
+         at = rest.find(CustomNamePlaceholder)) {
         message.append(rest.substr(0, at)).append(name);
-        rest.remove_prefix(at + Placeholder.size());
+        rest.remove_prefix(at + CustomNamePlaceholder.size());
     }
     return message.append(rest);
 }

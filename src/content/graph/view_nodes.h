@@ -48,6 +48,8 @@ private:
 class DialogNode : public ViewNode {
 public:
     static constexpr std::string_view TypeName = "Dialog";
+    /// What a message writes where the name of `customNameData` goes.
+    static constexpr std::string_view CustomNamePlaceholder = "{CustomName}";
     [[nodiscard]] static NodeDraft Read(YamlMap& fields, const NodeNames& names);
 
     [[nodiscard]] NodePacing Pacing() const override { return {Hold::Tap}; }

@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "content/graph/view_nodes.h"
 #include "content/loading/node_reader.h"
 
@@ -7,6 +9,9 @@
 
 namespace dogear {
 namespace {
+
+constexpr std::string_view OnlyLinesSayTheName =
+    "only a Dialog or PlayerDialog with 'needUseCustomName: true' puts a name in its place";
 
 void CheckEmotion(const YamlValue& where, EmotionType emotion, const CharacterData& speaker, const StoryNames& story) {
     // No one has a picture for it, and reading it has said so.
@@ -26,6 +31,13 @@ void CheckEmotion(const YamlValue& where, EmotionType emotion, const CharacterDa
     }
 }
 
+/// Only a line that asks for it gets a name in place of the placeholder; elsewhere the reader sees it as written.
+void CheckForAPlaceholderLeftAsWritten(const YamlValue& message, const std::string& text, std::string_view instead) {
+    if (text.find(DialogNode::CustomNamePlaceholder) == std::string::npos) return;
+    message.Warn(
+        fmt::format("the reader sees '{}' as it is written here; {}", DialogNode::CustomNamePlaceholder, instead));
+}
+
 /// `None` is how a saved game writes "no emotion yet": a writer has no picture to give for it.
 EmotionType ReadEmotion(const YamlValue& value) {
     const EmotionType emotion = value.Enumerator(EmotionType::Neutral, {EmotionType::None});
@@ -38,17 +50,22 @@ EmotionType ReadEmotion(const YamlValue& value) {
 
 DialogNode::Fields ReadLine(YamlMap& fields, CharacterData* speaker, const StoryNames& story) {
     const YamlValue emotion = fields["emotion"];
+    const YamlValue message = fields["message"];
     const YamlValue customName = fields["customNameData"];
     DialogNode::Fields line{
         .characterData = speaker,
         .emotion = ReadEmotion(emotion),
-        .message = fields["message"].Text(),
+        .message = message.Text(),
         .needUseCustomName = fields["needUseCustomName"].Flag(),
         .customNameData = story.characters.Optional(customName),
     };
     if (speaker) CheckEmotion(emotion, line.emotion, *speaker, story);
     if (line.needUseCustomName && !customName.IsGiven()) {
         customName.Warn("'customNameData' is missing; 'needUseCustomName' needs it");
+    }
+    if (!line.needUseCustomName) {
+        CheckForAPlaceholderLeftAsWritten(message, line.message,
+                                          "'needUseCustomName: true' and 'customNameData' put a name in its place");
     }
     return line;
 }
@@ -76,11 +93,14 @@ DialogNode::Fields ReadChoiceLine(YamlMap& fields, const StoryNames& story) {
 }  // namespace
 
 NodeDraft ContextNode::Read(YamlMap& fields, const NodeNames& names) {
-    return NodeDraft::Of<ContextNode>(ContextNode::Fields{
+    const YamlValue message = fields["message"];
+    ContextNode::Fields line{
         .narratorData = names.story.narrators.Optional(fields["narratorData"]),
         .contextType = fields["contextType"].Enumerator(ContextType::Default),
-        .message = fields["message"].Text(),
-    });
+        .message = message.Text(),
+    };
+    CheckForAPlaceholderLeftAsWritten(message, line.message, OnlyLinesSayTheName);
+    return NodeDraft::Of<ContextNode>(std::move(line));
 }
 
 NodeDraft DialogNode::Read(YamlMap& fields, const NodeNames& names) {
@@ -99,9 +119,18 @@ NodeDraft InteractiveNode::Read(YamlMap& fields, const NodeNames& names) {
     auto answers = list.List([&ports = draft.ports](const YamlValue& item) {
         YamlMap answer(item);
         ports.push_back({AnswerPort(static_cast<int>(ports.size())), answer["output"]});
-        return InteractiveData{answer["message"].Text(), answer["premiumCost"].Count(), answer["analyticsId"].Text()};
+        const YamlValue message = answer["message"];
+        InteractiveData read{message.Text(), answer["premiumCost"].Count(), answer["analyticsId"].Text()};
+        CheckForAPlaceholderLeftAsWritten(message, read.Message(), OnlyLinesSayTheName);
+        return read;
     });
     if (answers.empty()) list.Fail("the choice has no answers");
+    if (!answers.empty() &&
+        std::ranges::none_of(answers, [](const InteractiveData& a) { return a.PremiumCost() == 0; })) {
+        fields.Whole().Warn(
+            "every answer of the choice costs diamonds, so a reader who is short of them can't go on; give it a free "
+            "one");
+    }
     if (answers.size() > IInteractiveView::NumberOfRows) {
         list.Warn(fmt::format("the choice has {} answers, but the list has only {} rows", answers.size(),
                               IInteractiveView::NumberOfRows));

@@ -55,7 +55,10 @@ YamlFile::YamlFile(const ContentFolder& folder, std::string fileName, const Plac
         std::istringstream parsed(text);
         nodes = ParseYaml(parsed);
     } catch (const YamlError& error) {
-        mistakes.Add(Severity::Fatal, {name, error.line}, fmt::format("bad YAML: {}", error.what()));
+        const std::string text = error.likelyCause.empty()
+                                     ? fmt::format("bad YAML: {}", error.what())
+                                     : fmt::format("bad YAML, most likely {}: {}", error.likelyCause, error.what());
+        mistakes.Add(Severity::Fatal, {name, error.line}, text);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <yaml-cpp/parser.h>
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 
 namespace dogear {
@@ -17,6 +18,28 @@ constexpr size_t BytesPerWeight = 32;
 
 int LineOf(const YAML::Mark& mark) {
     return std::max(mark.line + 1, 1);
+}
+
+/// The parser speaks of sequences, maps and flows, and points at the line where it gave up, which is mostly the
+/// line that slipped, or the one after it.
+std::string LikelyCauseOf(const std::string& parserWords) {
+    namespace Says = YAML::ErrorMsg;
+    struct Cause {
+        const char* parserWords;
+        const char* likelyCause;
+    };
+    static const Cause causes[] = {
+        {Says::END_OF_SEQ, "the indentation of this line or the one above"},
+        {Says::END_OF_MAP, "the indentation of this line or the one above"},
+        {Says::TAB_IN_INDENTATION, "a tab in the indentation of this line, where only spaces may stand"},
+        {Says::MAP_VALUE, "the indentation of this line or the one above, or a text with a colon, which needs quotes"},
+        {Says::BLOCK_ENTRY, "a '}' or ']' missing above, or the indentation of this line"},
+        {Says::END_OF_MAP_FLOW, "a text with a colon or a comma, which needs quotes, or a quote or a '}' missing"},
+        {Says::END_OF_SEQ_FLOW, "a text with a comma, which needs quotes, or a quote or a ']' missing"},
+        {Says::FLOW_END, "a '}' or ']' too many, or one in place of the other"},
+    };
+    const Cause* found = std::ranges::find(causes, parserWords, &Cause::parserWords);
+    return found == std::end(causes) ? std::string() : found->likelyCause;
 }
 
 class TreeBuilder final : public YAML::EventHandler {
@@ -101,7 +124,7 @@ std::deque<YamlNode> ParseYaml(std::istream& input) {
         while (parser.HandleNextDocument(builder)) {
         }
     } catch (const YAML::Exception& error) {
-        throw YamlError(LineOf(error.mark), error.msg);
+        throw YamlError(LineOf(error.mark), error.msg, LikelyCauseOf(error.msg));
     }
     if (builder.nodes.empty()) builder.nodes.emplace_back();
     return std::move(builder.nodes);

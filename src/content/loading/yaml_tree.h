@@ -4,6 +4,7 @@
 #include <iosfwd>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace dogear {
@@ -21,9 +22,13 @@ struct YamlNode {
 };
 
 struct YamlError : std::runtime_error {
-    YamlError(int line, const std::string& text) : std::runtime_error(text), line(line) {}
+    YamlError(int line, const std::string& text, std::string likelyCause = {})
+        : std::runtime_error(text), line(line), likelyCause(std::move(likelyCause)) {}
 
     int line;
+    /// In a writer's words, what is most often wrong where the parser gives up, such as "the indentation of this
+    /// line or the one above"; empty where no one cause stands out.
+    std::string likelyCause;
 };
 
 /// Parses one document; the first node is its root. Throws `YamlError`.

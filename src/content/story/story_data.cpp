@@ -14,6 +14,12 @@ SceneGraph* ChapterData::GetFirstScene() const {
     return scenes.empty() ? nullptr : scenes.front().get();
 }
 
+int ChapterData::NodeCount() const {
+    int count = 0;
+    for (const auto& scene : scenes) count += scene->NodeCount();
+    return count;
+}
+
 const ChapterData* StoryData::GetChapter(std::string_view chapterId) const {
     return FindFirst(fields.chapters, chapterId, &ChapterData::Id);
 }

@@ -21,6 +21,8 @@ public:
     [[nodiscard]] SceneGraph* GetSceneGraph(std::string_view sceneId) const;
     /// Null for a chapter that is announced but not written.
     [[nodiscard]] SceneGraph* GetFirstScene() const;
+    /// In all its scenes.
+    [[nodiscard]] int NodeCount() const;
 
 private:
     std::string id;
@@ -49,6 +51,7 @@ public:
     [[nodiscard]] PlayerItemsContainer& GetPlayerItemsContainer() { return fields.playerItemsContainer; }
     [[nodiscard]] const BackgroundsContainer& GetBackgroundsContainer() const { return fields.backgroundsContainer; }
 
+    [[nodiscard]] const std::vector<ChapterData>& Chapters() const { return fields.chapters; }
     [[nodiscard]] const ChapterData& GetFirstChapter() const { return fields.chapters.at(0); }
     [[nodiscard]] const ChapterData* GetChapter(std::string_view chapterId) const;
     [[nodiscard]] bool IsLastChapter(std::string_view chapterId) const;
