@@ -122,13 +122,15 @@ void Monkey::ChangeDevice() {
 }
 
 void Monkey::OpenWardrobe() {
-    // Chance alone would seldom have the top bar open while a short step is under way.
+    // Chance alone would seldom have the top bar open while a short step is under way. A tap goes on only while the
+    // bar is away, so the bar comes out just after the player has read on.
     if (!fingers.empty() || !pilot.Read().Find("appearingButton")) return TapControl();
-    Do("tap appearingButton");
-    Do("wait 0.6");
     for (unsigned steps = Below(4); steps > 0; --steps) Do(player.ReadOn());
-    const ScreenReading screen = pilot.Read();
-    if (const ReachableControl* button = screen.Find("wardrobeButton")) Tap(*button);
+    const ScreenReading onward = pilot.Read();
+    if (const ReachableControl* opener = onward.Find("appearingButton")) Tap(*opener);
+    Do("wait 0.25");
+    const ScreenReading opened = pilot.Read();
+    if (const ReachableControl* button = opened.Find("wardrobeButton")) Tap(*button);
 }
 
 void Monkey::Draw() {

@@ -8,6 +8,7 @@ namespace dogear {
 GameTopTopPanel::GameTopTopPanel(Element& parent)
     : Element(parent), ui(Build(*this)), startPosition(ui.animatedRect.LocalPosition()) {
     Listen(ui.appearingButton.OnClick, [this] { HandleClick(); });
+    Listen(ui.disappearingButton.OnClick, [this] { Close(); });
     Forward(ui.backButton, OnBackButtonClicked);
     Forward(ui.wardrobeButton, OnWardrobeButtonClicked);
     Forward(ui.settingsButton, OnSettingsButtonClicked);
@@ -60,6 +61,7 @@ void GameTopTopPanel::SetState(State state) {
     for (Button* button : {&ui.backButton, &ui.wardrobeButton, &ui.settingsButton}) {
         button->SetEnabled(state == State::Appeared);
     }
+    ui.disappearingButton.SetActive(state != State::None && state != State::Disappeared);
     UpdateHandle();
 
     switch (state) {
