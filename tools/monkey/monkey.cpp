@@ -99,8 +99,11 @@ void Monkey::LiftFinger() {
 }
 
 void Monkey::Type() {
-    if (!pilot.GetRuntime().GetInput().IsEditingText()) return OneIn(20) ? Do("key f12") : TapControl();
-    if (OneIn(8)) return Do("key enter");
+    // Away from a field, the keys of a player at a desk.
+    if (!pilot.GetRuntime().GetInput().IsEditingText()) {
+        return OneIn(4) ? Do(fmt::format("key {}", OneOf({"space", "enter", "escape", "f12"}))) : TapControl();
+    }
+    if (OneIn(8)) return Do(fmt::format("key {}", OneOf({"enter", "enter", "space", "escape"})));
     if (OneIn(3)) return Do(fmt::format("erase {}", OneOf({"1", "3", "40"})));
     Do(fmt::format("type {}", OneOf({"Ada", " ", "Zoë O’Hara", "<b>", "</color>", "<size=900>", "{CustomName}", "{0}%s",
                                      "\"\\", "名前🙂", "\u200B", "\xFF\xC3", "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"})));
