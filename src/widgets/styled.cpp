@@ -103,6 +103,7 @@ Button& AddPopupCloseButton(Element& card, std::string name) {
     const auto cross = AddIconButton(card, std::move(name), Icons::Close, Anchor::TopRight, {-Step, -Step}, {});
     cross.icon.SetColor(Quiet);
     cross.button.SetLayoutHints({.isIgnored = true});
+    cross.button.SetKeys({Key::Escape});
     return cross.button;
 }
 

@@ -72,6 +72,8 @@ TEST(ChapterExit, AFinishedStoryPaysAndCountsItsEndingOnce) {
 TEST(ChapterExit, TheBackButtonLeavesAtAnyMomentAndNothingActsAfterIt) {
     const TestContent content = Story({
         Line("Fog"),
+        // The top bar comes out once the tap past the line has gone on.
+        "{id: bar, type: Delay, delay: 0.3}",
         "{id: title, type: Presentation, fadeInTime: 0.05, hideDelay: 0.05}",
         "{id: pan, type: MoveCamera, endPosition: 0.9, time: 0.1}",
         "{id: pause, type: Delay, delay: 0.1}",
@@ -81,8 +83,8 @@ TEST(ChapterExit, TheBackButtonLeavesAtAnyMomentAndNothingActsAfterIt) {
     int departures = 0;
     for (int frames = 0; frames < 90; frames += 3) {
         Game game{content};
-        game.Tap("appearingButton");
         ASSERT_TRUE(game.TryTap("continueButton"));
+        ASSERT_TRUE(game.TryTap("appearingButton"));
         game.Wait(frames * Pilot::FrameSeconds);
         if (!game.TryTap("backButton") || game.Saved().IsActiveStoryExist()) continue;  // The fader is in the way.
         ++departures;

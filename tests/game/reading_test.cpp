@@ -174,5 +174,31 @@ TEST(Stage, TheStoryOpensAndLocksTheTopBar) {
     EXPECT_FALSE(game.CanTap("appearingButton"));
 }
 
+TEST(Stage, ATapMeantForTheTopBarNeverTurnsAPage) {
+    Game game{Story({"{id: bar, type: ShowTopPanel, isShow: true}", Line("Monday"), Line("Tuesday")})};
+    // The chapter opens with the bar out. The player taps the scene to put it away.
+    EXPECT_FALSE(game.CanTap("continueButton"));
+    game.TouchAt({270, 700});
+    game.Settle();
+    EXPECT_TRUE(game.Shows("Monday"));
+    EXPECT_FALSE(game.CanTap("backButton"));
+
+    // She brings it back, and her tap on the arrow comes as the bar fades: early, half way or late.
+    for (const double intoTheFade : {0.0, 0.1, 0.2}) {
+        SCOPED_TRACE(intoTheFade);
+        game.Tap("appearingButton");
+        const Vec2 backArrow = game.Read().Find("backButton")->tapPixel;
+        for (int frame = 0; frame < 600 && game.CanTap("backButton"); ++frame) game.Wait(Pilot::FrameSeconds);
+        game.Wait(intoTheFade);
+        game.TouchAt(backArrow);
+        game.Settle();
+        EXPECT_EQ(game.SceneName(), "GameScene");
+        EXPECT_TRUE(game.Shows("Monday"));
+    }
+
+    game.Continue();
+    EXPECT_TRUE(game.Shows("Tuesday"));
+}
+
 }  // namespace
 }  // namespace dogear

@@ -41,6 +41,7 @@ TEST_F(Shell, TheHandleOpensTheBarWhoseButtonsWorkOnceItHasArrived) {
     TapOn("wardrobeButton");
     EXPECT_THAT(heard, ElementsAre("back", "wardrobe"));
     for (const Control* control : Visible<Control>(&bar)) {
+        if (control->Name() == "disappearingButton") continue;  // It is the rest of the screen.
         EXPECT_LE(control->CanvasRect().Max().y, Root().Size().y - Root().SafeAreaInsets().top) << control->Name();
     }
 }
@@ -73,6 +74,25 @@ TEST_F(Shell, ClosingTheBarStopsItsOpeningAndItsHideTimer) {
     shell.SetDebugActive(true);
     Run(BarOpenSeconds);
     EXPECT_EQ(bar.CurrentState(), State::Appeared);
+}
+
+TEST_F(Shell, WhileTheBarShowsOrFadesATapAnywhereIsTheBars) {
+    TapOn("appearingButton");
+    Run(0.1);
+    Tap(Middle);
+    EXPECT_EQ(bar.CurrentState(), State::Disappearing);
+    Tap(Middle);
+    Run(0.5);
+    EXPECT_EQ(bar.CurrentState(), State::Disappeared);
+
+    shell.SetDebugActive(true);
+    Run(BarOpenSeconds + 0.3);
+    EXPECT_EQ(bar.CurrentState(), State::Disappearing);
+    Tap(Vec2{100, 2000});
+    Run(0.5);
+    EXPECT_THAT(heard, ElementsAre());
+    Tap(Middle);
+    EXPECT_THAT(heard, ElementsAre("continue"));
 }
 
 TEST_F(Shell, OnlyAHandleThatIsThereTakesATapFromTheStory) {

@@ -46,7 +46,14 @@ void Game::Tap(std::string_view target) {
 }
 
 void Game::Continue(int times) {
-    for (int i = 0; i < times; ++i) Tap("continueButton");
+    for (int i = 0; i < times; ++i) {
+        PutTheBarAway();
+        Tap("continueButton");
+    }
+}
+
+void Game::PutTheBarAway() {
+    if (CanTap("disappearingButton")) Tap("disappearingButton");
 }
 
 void Game::TapInTopBar(std::string_view target) {

@@ -24,8 +24,10 @@ public:
 
     /// Fails the test if nothing reachable has that name or label.
     void Tap(std::string_view target);
-    /// Taps the screen to go on.
+    /// Taps the screen to go on, once she has put the top bar away if it is out.
     void Continue(int times = 1);
+    /// Taps beside the top bar if it is out, as a tap meant for the story would only put it away.
+    void PutTheBarAway();
     /// Opens the top bar, and taps one of its buttons.
     void TapInTopBar(std::string_view target);
     void LeaveToLobby() { TapInTopBar("backButton"); }

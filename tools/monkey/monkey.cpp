@@ -99,8 +99,11 @@ void Monkey::LiftFinger() {
 }
 
 void Monkey::Type() {
-    if (!pilot.GetRuntime().GetInput().IsEditingText()) return OneIn(20) ? Do("key f12") : TapControl();
-    if (OneIn(8)) return Do("key enter");
+    // Away from a field, the keys of a player at a desk.
+    if (!pilot.GetRuntime().GetInput().IsEditingText()) {
+        return OneIn(4) ? Do(fmt::format("key {}", OneOf({"space", "enter", "escape", "f12"}))) : TapControl();
+    }
+    if (OneIn(8)) return Do(fmt::format("key {}", OneOf({"enter", "enter", "space", "escape"})));
     if (OneIn(3)) return Do(fmt::format("erase {}", OneOf({"1", "3", "40"})));
     Do(fmt::format("type {}", OneOf({"Ada", " ", "Zoë O’Hara", "<b>", "</color>", "<size=900>", "{CustomName}", "{0}%s",
                                      "\"\\", "名前🙂", "\u200B", "\xFF\xC3", "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"})));
@@ -122,13 +125,15 @@ void Monkey::ChangeDevice() {
 }
 
 void Monkey::OpenWardrobe() {
-    // Chance alone would seldom have the top bar open while a short step is under way.
+    // Chance alone would seldom have the top bar open while a short step is under way. A tap goes on only while the
+    // bar is away, so the bar comes out just after the player has read on.
     if (!fingers.empty() || !pilot.Read().Find("appearingButton")) return TapControl();
-    Do("tap appearingButton");
-    Do("wait 0.6");
     for (unsigned steps = Below(4); steps > 0; --steps) Do(player.ReadOn());
-    const ScreenReading screen = pilot.Read();
-    if (const ReachableControl* button = screen.Find("wardrobeButton")) Tap(*button);
+    const ScreenReading onward = pilot.Read();
+    if (const ReachableControl* opener = onward.Find("appearingButton")) Tap(*opener);
+    Do("wait 0.25");
+    const ScreenReading opened = pilot.Read();
+    if (const ReachableControl* button = opened.Find("wardrobeButton")) Tap(*button);
 }
 
 void Monkey::Draw() {

@@ -75,7 +75,8 @@ void TurnWheel(Pilot& pilot, Arguments& arguments) {
 }
 
 void PressKey(Pilot& pilot, Arguments& arguments) {
-    pilot.Press(arguments.OneOf<Key>({{"enter", Key::Enter}, {"f12", Key::DeveloperOverlay}}));
+    pilot.Press(arguments.OneOf<Key>(
+        {{"enter", Key::Enter}, {"space", Key::Space}, {"escape", Key::Escape}, {"f12", Key::DeveloperOverlay}}));
 }
 
 void SetPermission(Pilot& pilot, Arguments& arguments) {

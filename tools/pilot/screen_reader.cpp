@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <array>
 #include <optional>
 
 #include "platform/runtime.h"
@@ -51,17 +50,7 @@ private:
 
     [[nodiscard]] std::optional<Vec2> FindTapPixel(const Element& element, const Rect& shown) const {
         const auto* control = dynamic_cast<const Control*>(&element);
-        if (!control || !control->AcceptsInput() || shown.IsEmpty()) return std::nullopt;
-
-        // The centre first; the rest is for a control that is partly covered.
-        constexpr std::array Fractions{0.5f, 0.25f, 0.75f, 0.05f, 0.95f};
-        for (const float y : Fractions) {
-            for (const float x : Fractions) {
-                const Vec2 pixel = element.GetCanvas().PixelAt(shown.Min() + shown.Size() * Vec2{x, y});
-                if (input.ControlAt(pixel) == control) return pixel;
-            }
-        }
-        return std::nullopt;
+        return control ? input.TapPixelOf(*control, shown) : std::nullopt;
     }
 
     const Input& input;

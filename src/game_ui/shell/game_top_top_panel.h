@@ -4,7 +4,10 @@
 
 namespace dogear {
 
-/// The top bar. A handle brings it in, and it leaves by itself after a while without a click.
+/// The top bar. A handle brings it in, and it leaves by itself after a while without a click, or at a tap beside it.
+///
+/// While it shows or fades, a tap anywhere is the bar's: the player meant it for the bar, and the story under it
+/// must not move on.
 class GameTopTopPanel final : public Element {
 public:
     enum class State { None, Appearing, Appeared, Disappearing, Disappeared };
@@ -28,7 +31,8 @@ private:
         Element& parentAnimationRect;
         Element& animatedRect;
         Button& appearingButton;
-        Element& handle;  ///< The opener's face.
+        Element& handle;             ///< The opener's face.
+        Button& disappearingButton;  ///< Under the bar, over all the rest of the screen.
         Button& backButton;
         Button& wardrobeButton;
         Button& settingsButton;

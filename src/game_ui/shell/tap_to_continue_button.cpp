@@ -8,6 +8,7 @@ namespace dogear {
 TapToContinueButton::TapToContinueButton(Element& parent, Element& hintLayer)
     : Element(parent), ui(Build(*this, hintLayer)) {
     Listen(ui.continueButton.OnClick, [this] { Click(); });
+    ui.continueButton.SetKeys({Key::Space, Key::Enter});
     SetVisible(false);
     SetActive(true);
 }

@@ -10,6 +10,11 @@
 namespace dogear {
 namespace {
 
+/// The key, unless the press is the system's repeat of one held down.
+std::optional<Key> Once(const SDL_KeyboardEvent& event, Key key) {
+    return event.repeat ? std::nullopt : std::optional(key);
+}
+
 std::optional<Key> KeyOf(const SDL_KeyboardEvent& event) {
     switch (event.keysym.sym) {
         case SDLK_BACKSPACE: return Key::Backspace;
@@ -18,9 +23,12 @@ std::optional<Key> KeyOf(const SDL_KeyboardEvent& event) {
         case SDLK_RIGHT: return Key::Right;
         case SDLK_HOME: return Key::Home;
         case SDLK_END: return Key::End;
+        // Held down, these would race through the story.
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return Key::Enter;
-        case SDLK_F12: return event.repeat ? std::nullopt : std::optional(Key::DeveloperOverlay);
+        case SDLK_KP_ENTER: return Once(event, Key::Enter);
+        case SDLK_SPACE: return Once(event, Key::Space);
+        case SDLK_ESCAPE: return Once(event, Key::Escape);
+        case SDLK_F12: return Once(event, Key::DeveloperOverlay);
         case SDLK_v: return event.keysym.mod & KMOD_CTRL ? std::optional(Key::Paste) : std::nullopt;
         default: return std::nullopt;
     }

@@ -15,6 +15,9 @@ AdvertView::AdvertView(Element& parent) : Element(parent, "advert"), ui(Build(*t
         RunCountdown();
     });
     Listen(ui.advertGiveUpButton.OnClick, [this] { Close(); });
+    // A step back from the video asks whether to close it, and a step back from the question is to watch on.
+    ui.advertCloseButton.SetKeys({Key::Escape});
+    ui.advertKeepWatchingButton.SetKeys({Key::Escape});
     Listen(ui.advertButton.OnClick, [this] {
         ui.footnoteLabel.SetText("Sold nowhere, alas. But do put the kettle on.");
         if (OnClick) OnClick();

@@ -20,6 +20,7 @@ namespace dogear {
 StoryDetailsScreen::StoryDetailsScreen(Element& parent, LobbyController& lobbyController, const LobbyServices& services)
     : Element(parent), ui(Build(*this)), lobbyController(lobbyController), services(services) {
     Listen(ui.closeButton.OnClick, [this] { CloseButtonTouched(); });
+    ui.closeButton.SetKeys({Key::Escape});
     Listen(ui.restartButton.OnClick, [this] { RestartButtonTouched(); });
     Listen(ui.bookmarkToggle.OnValueChanged, [this](bool isOn) { BookmarkToggleValueChanged(isOn); });
     Listen(ui.playButtonNormal.OnClick, [this] { ContinueReading(); });

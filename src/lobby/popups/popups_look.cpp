@@ -26,6 +26,8 @@ Message AddMessage(Element& root, Sprite illustration, std::string title = {}, s
     const auto [dimmer, card] = Styled::AddPopupFrame(root);
     auto& backgroundButton = dimmer.Add<Button>("backgroundButton");
     backgroundButton.SetShowsPress(false);
+    // Each popup takes a tap beside its card for a step back.
+    backgroundButton.SetKeys({Key::Escape});
     const Message message{backgroundButton, card, Styled::AddPopupIllustration(card, std::move(illustration)),
                           Styled::AddPopupTitle(card, std::move(title)),
                           Styled::AddPopupText(card, std::move(description))};

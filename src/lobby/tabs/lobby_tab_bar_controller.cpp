@@ -24,6 +24,8 @@ LobbyTabBarController::LobbyTabBarController(Element& parent, LobbyController& l
     Listen(ui.bonusToggle.OnValueChanged, [this](bool isOn) { BonusToggleValueChanged(isOn); });
     Listen(ui.profileToggle.OnValueChanged, [this](bool isOn) { ProfileToggleValueChanged(isOn); });
     ui.galleryToggle.SetIsOn(true);
+    // The other two pages are a step away from the gallery.
+    ui.galleryToggle.SetKeys({Key::Escape});
 
     Listen(GetCanvas().OnFocusChanged(), [this](bool hasFocus) { UpdateNotifications(hasFocus); });
 }

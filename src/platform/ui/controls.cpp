@@ -29,6 +29,15 @@ void Control::SetShowsPress(bool value) {
     showsPress = value;
 }
 
+void Control::SetKeys(std::vector<Key> value, KeyRank rank) {
+    keys = std::move(value);
+    keyRank = rank;
+}
+
+bool Control::AnswersTo(Key key) const {
+    return std::ranges::find(keys, key) != keys.end();
+}
+
 float Control::DrawnOpacity() const {
     return Opacity() * (isInteractable ? 1 : FadedOpacity);
 }

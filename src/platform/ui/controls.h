@@ -1,10 +1,18 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "platform/ui/input_events.h"
 #include "platform/ui/panel.h"
 
 namespace dogear {
+
+/// Which of the controls that answer to a key works when it is pressed.
+enum class KeyRank {
+    Fallback,  ///< Only where a tap could reach no other.
+    Normal,    ///< The topmost of them.
+};
 
 /// A panel that takes touches. Its children are its face.
 class Control : public Panel {
@@ -20,6 +28,10 @@ public:
     [[nodiscard]] bool AcceptsInput() const;
     /// Off for a control that is only an area to tap.
     void SetShowsPress(bool value);
+    /// Keys that work it as a tap on it does, while a tap could reach it.
+    void SetKeys(std::vector<Key> value, KeyRank rank = KeyRank::Normal);
+    [[nodiscard]] bool AnswersTo(Key key) const;
+    [[nodiscard]] KeyRank GetKeyRank() const { return keyRank; }
 
     [[nodiscard]] float PressedAmount() const override { return pressedAmount; }
     [[nodiscard]] float DrawnOpacity() const override;
@@ -31,6 +43,7 @@ protected:
     virtual void OnPointerClick() {}
 
 private:
+    friend class Input;
     friend class SingleTouchInputModule;
 
     void ShowPressed(bool value);
@@ -43,6 +56,8 @@ private:
     bool isPressed = false;
     float pressedAmount = 0;
     TweenHandle pressTween;
+    std::vector<Key> keys;
+    KeyRank keyRank = KeyRank::Normal;
 };
 
 class Button : public Control {

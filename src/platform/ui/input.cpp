@@ -1,5 +1,7 @@
 #include "platform/ui/input.h"
 
+#include <array>
+
 #include "platform/core/log.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/hit_test.h"
@@ -14,6 +16,19 @@ bool BlocksHits(const Element& element) {
         if (!at->Group().blocksHits) return false;
     }
     return true;
+}
+
+/// Those that a tap could reach, in drawing order.
+void CollectAnswering(Element& element, Key key, std::vector<Control*>& found) {
+    if (!element.IsActive() || !element.Group().blocksHits) return;
+    auto* control = dynamic_cast<Control*>(&element);
+    if (control && control->AnswersTo(key)) found.push_back(control);
+    for (const auto& child : element.Children()) CollectAnswering(*child, key, found);
+}
+
+/// A key that a field is typed with, rather than one that works a control.
+bool IsForTheField(Key key) {
+    return key != Key::Escape && key != Key::DeveloperOverlay;
 }
 
 }  // namespace
@@ -47,6 +62,19 @@ void Input::PushKey(Key key) {
 
 Control* Input::ControlAt(Vec2 pixel) const {
     return ControlFor(HitTargetAt(canvases, pixel));
+}
+
+std::optional<Vec2> Input::TapPixelOf(const Control& control, const Rect& shown) const {
+    if (!control.AcceptsInput() || shown.IsEmpty()) return std::nullopt;
+    // The centre first; the rest is for a control that is partly covered.
+    constexpr std::array Fractions{0.5f, 0.25f, 0.75f, 0.05f, 0.95f};
+    for (const float y : Fractions) {
+        for (const float x : Fractions) {
+            const Vec2 pixel = control.GetCanvas().PixelAt(shown.Min() + shown.Size() * Vec2{x, y});
+            if (ControlAt(pixel) == &control) return pixel;
+        }
+    }
+    return std::nullopt;
 }
 
 bool Input::IsEditingText() const {
@@ -88,7 +116,7 @@ void Input::HandleTouch(Touch touch) {
 }
 
 void Input::HandleKey(Key key) {
-    if (InputField* field = EditedField()) {
+    if (InputField* field = EditedField(); field && IsForTheField(key)) {
         switch (key) {
             case Key::Enter:
                 if (!field->OnSubmit || field->OnSubmit()) SetFocusedField(nullptr);
@@ -96,8 +124,23 @@ void Input::HandleKey(Key key) {
             case Key::Paste: field->Type(keyboard.ClipboardText()); break;
             default: field->Press(key);
         }
+    } else if (Control* control = ControlForKey(key)) {
+        control->Click();
     }
     OnKey.Raise(key);
+}
+
+Control* Input::ControlForKey(Key key) const {
+    if (!ReachesElements()) return nullptr;
+    std::vector<Control*> answering;
+    for (Canvas* canvas : canvases) CollectAnswering(*canvas, key, answering);
+    Control* chosen = nullptr;
+    for (auto control = answering.rbegin(); control != answering.rend(); ++control) {
+        if (chosen && (*control)->GetKeyRank() <= chosen->GetKeyRank()) continue;
+        const Rect shown = (*control)->CanvasRect().Intersection((*control)->GetCanvas().CanvasRect());
+        if (TapPixelOf(**control, shown)) chosen = *control;
+    }
+    return chosen;
 }
 
 bool Input::KeepsFocus(Vec2 pixel) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -29,11 +30,13 @@ public:
 
     /// The control that a tap there would work now.
     [[nodiscard]] Control* ControlAt(Vec2 pixel) const;
+    /// A pixel where a tap would work that control now, found in `shown`, the part of it in sight (in canvas units).
+    [[nodiscard]] std::optional<Vec2> TapPixelOf(const Control& control, const Rect& shown) const;
     /// Whether an input field has the focus.
     [[nodiscard]] bool IsEditingText() const;
 
     Event<int> OnFingerDown;  ///< Any finger, followed or not; gives the number that are down now.
-    Event<Key> OnKey;
+    Event<Key> OnKey;         ///< Every key, after the focused field or a control that answers to it has had it.
 
 private:
     friend class InputField;
@@ -51,6 +54,9 @@ private:
 
     void HandleTouch(Touch touch);
     void HandleKey(Key key);
+    /// The control that the key works now, if any: of those that answer to it and that a tap could reach, the
+    /// topmost of the highest rank.
+    [[nodiscard]] Control* ControlForKey(Key key) const;
     /// Whether a finger that comes down there leaves the focused field its focus.
     [[nodiscard]] bool KeepsFocus(Vec2 pixel) const;
     /// False from the moment that the scene is to be left until the next one is ready.

@@ -15,6 +15,6 @@ struct Touch {
     Vec2 pixel{};  ///< From the screen's top left corner.
 };
 
-enum class Key { Backspace, Delete, Left, Right, Home, End, Enter, Paste, DeveloperOverlay };
+enum class Key { Backspace, Delete, Left, Right, Home, End, Enter, Space, Escape, Paste, DeveloperOverlay };
 
 }  // namespace dogear

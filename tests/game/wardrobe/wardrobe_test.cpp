@@ -3,17 +3,24 @@
 namespace dogear {
 namespace {
 
-/// With a full wardrobe, and the top bar open.
+/// From the tap past the first line to the top bar that the story then brings out. A tap goes on only while the bar
+/// is away, so the wardrobe opens this long after the tap at the soonest.
+constexpr double BarOut = 0.3;
+
+/// With a full wardrobe, and the top bar coming out once the player taps past the first line.
 TestContent AfterTheGift(std::vector<std::string> nodes) {
     nodes.insert(nodes.begin(), {Gift, WardrobeOn, Line("Ready"), "{id: bar, type: ShowTopPanel, isShow: true}"});
     return Story(std::move(nodes));
 }
 
-/// Taps past the first line, and opens the wardrobe that much later.
-void OpenWardrobeAfter(Game& game, double seconds) {
-    game.Tap("appearingButton");
+/// Taps past the first line, and waits until that much after the bar is out.
+void TapOnAndWait(Game& game, double seconds) {
     ASSERT_TRUE(game.TryTap("continueButton"));
-    game.Wait(seconds);
+    game.Wait(BarOut - 2 * Pilot::FrameSeconds + seconds);  // The tap took two frames.
+}
+
+void OpenWardrobeAfter(Game& game, double seconds) {
+    TapOnAndWait(game, seconds);
     ASSERT_TRUE(game.TryTap("wardrobeButton"));
 }
 
@@ -190,11 +197,9 @@ TEST_P(WardrobeOver, NothingShowsOrTakesTapsThroughItAndPlayGoesOnAfterIt) {
     // Before the node begins, as it appears, while it types or fades, and once it waits.
     for (const double seconds : {0.0, 0.35, 0.6, 0.9, 2.0}) {
         SCOPED_TRACE(seconds);
-        Game game{AfterTheGift({"{id: pause, type: Delay, delay: 0.2}", beneath.node, Line("After"), Line("End")})};
-        game.Tap("appearingButton");
-        ASSERT_TRUE(game.TryTap("continueButton"));
-        game.Wait(seconds);
+        Game game{AfterTheGift({"{id: pause, type: Delay, delay: 0.5}", beneath.node, Line("After"), Line("End")})};
         // A fade and the rating prompt keep the top bar out of reach for a time.
+        TapOnAndWait(game, seconds);
         if (!game.TryTap("wardrobeButton")) {
             EXPECT_GT(seconds, 0);
             continue;
@@ -207,6 +212,7 @@ TEST_P(WardrobeOver, NothingShowsOrTakesTapsThroughItAndPlayGoesOnAfterIt) {
                                                   "hairStyleItem", "hairColorItem", "clothesItem", "ChooseButton"));
 
         TapAll(game, {"ChooseButton", "confirmButton"});
+        game.PutTheBarAway();
         if (!beneath.wayOn.empty()) {
             if (beneath.wayOn != "continueButton") {
                 EXPECT_FALSE(game.CanTap("continueButton"));
@@ -242,7 +248,7 @@ TEST(Wardrobe, ADressingThatBeginsBeneathItClosesItUnsaved) {
         for (const double pause : {0.15, 0.5, 3.0}) {
             SCOPED_TRACE(dressing + " after " + std::to_string(pause));
             Game game{AfterTheGift(
-                {"{id: pause, type: Delay, delay: " + std::to_string(pause) + "}", dressing, Says("After")})};
+                {"{id: pause, type: Delay, delay: " + std::to_string(BarOut + pause) + "}", dressing, Says("After")})};
             OpenWardrobeAfter(game, 0);
             game.Wait(0.35);
             if (pause >= 0.5) {
@@ -271,7 +277,7 @@ TEST(Wardrobe, ADressingThatBeginsBeneathItClosesItUnsaved) {
 }
 
 TEST(Wardrobe, AChapterMayEndBeneathIt) {
-    Game game{AfterTheGift({"{id: pause, type: Delay, delay: 1}"})};
+    Game game{AfterTheGift({"{id: pause, type: Delay, delay: 1.3}"})};
     OpenWardrobeAfter(game, 0);
     game.Wait(0.85);
     ASSERT_TRUE(game.TryTap("nextButton"));

@@ -34,5 +34,23 @@ TEST(ForwardInput, FingersAndTheMainButtonReachADenseScreenBetweenBars) {
     EXPECT_EQ(clicks, 2);
 }
 
+TEST(ForwardInput, SpaceEnterAndEscapeWorkOncePerPressHoweverLongTheyAreHeld) {
+    Screen screen;
+    auto& page = screen.Root().Add<Button>("page");
+    page.SetKeys({Key::Space, Key::Enter, Key::Escape});
+    int clicks = 0;
+    page.Listen(page.OnClick, [&] { ++clicks; });
+    screen.Frame();
+
+    for (const SDL_Keycode key : {SDLK_SPACE, SDLK_RETURN, SDLK_KP_ENTER, SDLK_ESCAPE}) {
+        for (const Uint8 repeat : {0, 1, 1}) {
+            const SDL_Event event{.key = {.type = SDL_KEYDOWN, .repeat = repeat, .keysym = {.sym = key}}};
+            ForwardInput(event, {}, screen.runtime.GetInput());
+            screen.Frame();
+        }
+    }
+    EXPECT_EQ(clicks, 4);
+}
+
 }  // namespace
 }  // namespace dogear

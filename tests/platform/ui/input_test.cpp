@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/ui/controls.h"
+#include "platform/ui/input_field.h"
 #include "support/captured_log.h"
 #include "support/screen.h"
 
@@ -12,6 +13,8 @@ namespace dogear {
 namespace {
 
 using enum TouchPhase;
+using testing::ElementsAre;
+using testing::IsEmpty;
 
 struct Touches : testing::Test {
     Touches() {
@@ -150,6 +153,57 @@ TEST_F(Touches, InputOutlivesAControlThatIsDestroyedOrFails) {
     screen.Frame();
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(log.errors.size(), 1);
+}
+
+TEST(Keys, AKeyWorksTheTopmostControlThatAnswersToItAndThatATapCouldReach) {
+    Screen screen;
+    std::vector<std::string> worked;
+    const auto add = [&](Element& parent, const char* name, const Placement& where) -> Button& {
+        auto& button = parent.AddAt<Button>(where, name);
+        button.Listen(button.OnClick, [&worked, name] { worked.emplace_back(name); });
+        return button;
+    };
+    const auto press = [&](Key key) {
+        worked.clear();
+        screen.runtime.GetInput().PushKey(key);
+        screen.Frame();
+        return worked;
+    };
+    auto& page = add(screen.Root(), "page", Placement::Fill());
+    auto& corner = add(screen.Root(), "corner", Placement::At(Anchor::TopLeft, {200, 200}));
+    auto& handle = add(screen.Root(), "handle", Placement::At(Anchor::Top, {200, 200}));
+    auto& field =
+        screen.Root().AddAt<InputField>(Placement::At(Anchor::Bottom, {400, 100}), "field", InputFieldStyle{});
+    page.SetKeys({Key::Space, Key::Enter});
+    corner.SetKeys({Key::Space, Key::Escape});
+    handle.SetKeys({Key::Escape}, KeyRank::Fallback);
+    screen.Frame();
+    EXPECT_THAT(press(Key::Space), ElementsAre("corner"));
+    EXPECT_THAT(press(Key::Enter), ElementsAre("page"));
+    EXPECT_THAT(press(Key::Escape), ElementsAre("corner"));
+    EXPECT_THAT(press(Key::Left), IsEmpty());
+
+    // Out of reach: covered, off, or in a group that lets taps through.
+    auto& cover = add(screen.Root(), "cover", Placement::At(Anchor::TopLeft, {300, 300}));
+    EXPECT_THAT(press(Key::Space), ElementsAre("page"));
+    EXPECT_THAT(press(Key::Escape), ElementsAre("handle"));
+    cover.Destroy();
+    corner.SetEnabled(false);
+    EXPECT_THAT(press(Key::Escape), ElementsAre("handle"));
+    corner.SetEnabled(true);
+    corner.SetGroup({.blocksHits = false});
+    EXPECT_THAT(press(Key::Space), ElementsAre("page"));
+    corner.SetGroup({});
+    page.SetActive(false);
+    EXPECT_THAT(press(Key::Enter), IsEmpty());
+    page.SetActive(true);
+
+    // While a name is typed, Space and Enter are the field's; Escape is not.
+    screen.Tap(field);
+    EXPECT_THAT(press(Key::Space), IsEmpty());
+    EXPECT_THAT(press(Key::Escape), ElementsAre("corner"));
+    EXPECT_THAT(press(Key::Enter), IsEmpty());
+    EXPECT_THAT(press(Key::Enter), ElementsAre("page"));
 }
 
 TEST(Toggle, AGroupKeepsExactlyOneOn) {
