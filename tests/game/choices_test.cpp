@@ -97,6 +97,12 @@ TEST(Choices, WhatTheDiamondsCantPayForSaysSoInWordsAndLeadsToTheVideosOrBackToI
         EXPECT_TRUE(game.CanTap(target));
         EXPECT_EQ(game.Diamonds(), 1);
         EXPECT_THAT(game.Analytics("hard_currency"), testing::IsEmpty());
+        // So does Escape.
+        game.Tap(target);
+        game.Press(Key::Escape);
+        game.Settle();
+        EXPECT_FALSE(game.Shows("Not enough diamonds"));
+        EXPECT_TRUE(game.CanTap(target));
 
         // The way to the videos leaves for the lobby's bonuses, and the story waits there to be read on.
         game.Tap(target);

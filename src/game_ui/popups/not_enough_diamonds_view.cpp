@@ -10,6 +10,7 @@ NotEnoughDiamondsView::NotEnoughDiamondsView(Element& parent, UserDataService& u
     : BaseGameView(parent, PopupMotion), ui(Build(*this, userDataService)) {
     Listen(ui.backgroundButton.OnClick, [this] { Close(); });
     Listen(ui.returnButton.OnClick, [this] { Close(); });
+    ui.returnButton.SetKeys({Key::Escape});
     Listen(ui.bonusesButton.OnClick, [this] { OnBonusesButtonClicked.Raise(); });
 }
 
