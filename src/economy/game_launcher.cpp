@@ -52,7 +52,10 @@ void GameLauncher::StartIntegration() {
 
 void GameLauncher::LoadUserData() {
     services.userDataService.LoadUserData();
-    if (!services.userDataService.GetUserData().HasAnyProgress()) services.startStorySetter.Set();
+    UserData& userData = services.userDataService.GetUserData();
+    // A save leaves out the stories that are as new, the start story too, but not its name.
+    if (!userData.HasAnyProgress() && !userData.IsCurrentStoryExist()) services.startStorySetter.Set();
+    userData.RestoreStoriesAsNew(services.startStorySetter.galleryContent.StoryDetailsList());
 }
 
 void GameLauncher::IncrementSessionNumber() {

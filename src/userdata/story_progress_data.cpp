@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "userdata/saturating_add.h"
+#include "userdata/user_data_json.h"
 
 namespace dogear {
 
@@ -17,6 +18,11 @@ StoryProgressData::StoryProgressData(const StoryDetailsData& storyDetails) : Sto
         MoveToStartOf(write, storyDetails);
         write(paidChapterIds).emplace();
     });
+    asNewRevision = Revision();
+}
+
+void StoryProgressData::TakeForNewIfLike(const StoryProgressData& fresh) {
+    if (WriteStoryProgress(*this) == WriteStoryProgress(fresh)) asNewRevision = Revision();
 }
 
 int StoryProgressData::GetLevelNumber() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,12 @@ public:
     StoryProgressData();
     /// At the start of the story. Throws if it has no chapter.
     explicit StoryProgressData(const StoryDetailsData& storyDetails);
+
+    /// Whether it is still as the constructor above made it: then the saved game leaves it out, and the next launch
+    /// makes it again from the catalogue. Any change ends that, also one that stores the value it finds.
+    [[nodiscard]] bool IsAsNew() const { return Revision() == asNewRevision; }
+    /// Makes one that was read from a saved game count as new if it is just as new as `fresh`.
+    void TakeForNewIfLike(const StoryProgressData& fresh);
 
     [[nodiscard]] const std::string& GetStoryId() const { return storyId; }
     [[nodiscard]] const std::string& GetChapterId() const { return chapterId; }
@@ -85,6 +92,8 @@ private:
     SavedField<int> previousChapterLevelLastNumber;
     /// None in a save from before the list: every chapter up to the saved one had been paid for to get there.
     SavedField<std::optional<std::vector<std::string>>> paidChapterIds;
+    /// Not saved. None for a record read from a saved game, until it is compared with a new one.
+    std::optional<std::uint64_t> asNewRevision;
 };
 
 namespace StoryProgressDataUtils {

@@ -1,6 +1,8 @@
 #include "userdata/user_data.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "content/find_first.h"
 
@@ -27,11 +29,28 @@ void UserData::AddStoryProgressIfNeeded(const StoryDetailsData& storyDetails) {
 }
 
 void UserData::AddStoryProgressIfNeeded(std::span<const StoryDetailsData> stories) {
+    if (AddMissingStories(stories) > 0) MarkChanged();
+}
+
+void UserData::RestoreStoriesAsNew(std::span<const StoryDetailsData> stories) {
+    std::unordered_map<std::string_view, const StoryDetailsData*> listed;
+    for (const auto& story : stories) listed.emplace(story.Id(), &story);
+    for (auto& progress : storiesInProgress) {
+        const auto story = listed.find(progress.GetStoryId());
+        if (story != listed.end() && !progress.IsAsNew()) progress.TakeForNewIfLike(StoryProgressData(*story->second));
+    }
+    AddMissingStories(stories);
+}
+
+size_t UserData::AddMissingStories(std::span<const StoryDetailsData> stories) {
+    // A catalogue may list thousands, so each is looked for once among those known before.
+    std::unordered_set<std::string_view> known;
+    for (const auto& progress : storiesInProgress) known.insert(progress.GetStoryId());
     const size_t knownCount = storiesInProgress.size();
     for (const auto& story : stories) {
-        if (!IsContainsStory(story.Id())) Enclose(storiesInProgress.emplace_back(story));
+        if (known.insert(story.Id()).second) Enclose(storiesInProgress.emplace_back(story));
     }
-    if (storiesInProgress.size() > knownCount) MarkChanged();
+    return storiesInProgress.size() - knownCount;
 }
 
 StoryProgressData* UserData::GetActiveStoryProgress() {

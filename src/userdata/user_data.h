@@ -37,6 +37,9 @@ public:
     void AddStoryProgressIfNeeded(const StoryDetailsData& storyDetails);
     /// However many of them are new, it is one change.
     void AddStoryProgressIfNeeded(std::span<const StoryDetailsData> stories);
+    /// Right after reading, for the stories that the catalogue lists: makes again those that the saved text left out
+    /// for being as new, and takes those of an older text that are as new for such. It changes nothing that is saved.
+    void RestoreStoriesAsNew(std::span<const StoryDetailsData> stories);
 
     // The active story is the one being played; there is none in the lobby.
     [[nodiscard]] bool IsActiveStoryExist() const { return !activeStoryId.empty(); }
@@ -74,6 +77,8 @@ public:
     }
 
 private:
+    /// Gives each of these stories that has no record a new one, silently, and tells how many there were.
+    size_t AddMissingStories(std::span<const StoryDetailsData> stories);
     void MarkBookmarkChanged(const std::string& storyId) { onBookmarkChange.Raise(storyId); }
 
     WalletData walletData;

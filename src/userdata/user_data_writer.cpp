@@ -82,8 +82,10 @@ private:
         stories.resize(progresses.size());
         Open('[');
         for (auto kept = stories.begin(); const auto& progress : progresses) {
+            auto& text = *kept++;
+            if (progress.IsAsNew()) continue;
             BeginEntry();
-            WriteStory(progress, *kept++);
+            WriteStory(progress, text);
         }
         Close(']');
     }
@@ -145,6 +147,13 @@ private:
 };
 
 }  // namespace
+
+std::string WriteStoryProgress(const StoryProgressData& progress) {
+    std::string text;
+    std::vector<UserDataWriter::StoryText> stories;
+    JsonStream(text, stories).Write(progress);
+    return text;
+}
 
 std::string UserDataWriter::Write() {
     constexpr size_t RoomToGrow = 256;

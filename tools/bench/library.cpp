@@ -43,6 +43,19 @@ constexpr const char* ChapterEntry = R"(      - id: chapter-{0}
         isReleased: true
 )";
 
+/// It has no story of its own yet, and shares the pictures of a bundled one that is coming soon.
+constexpr const char* ComingSoonEntry = R"(  - id: soon-{0}
+    title: Coming Soon {0}
+    posterLarge: art/midnight-sleeper/poster.png
+    posterSmall: art/midnight-sleeper/poster-small.png
+    titleIcon: art/midnight-sleeper/title.png
+    tags: [Detective]
+    releaseType: ComingSoon
+    numberOfChapters: 1
+    chapters:
+      - {{id: first, title: "Chapter {0}", isReleased: false}}
+)";
+
 std::string Scene(int nodes) {
     const int lines = nodes - 2;
     std::string scene = fmt::format(
@@ -74,6 +87,14 @@ Library::Library(Shape shape) : Library() {
     }
     folder.Write("catalogue.yaml", catalogue);
     Set("startStoryId", "story-0");
+}
+
+Library::Library(Listing listing) : Library() {
+    std::string catalogue = folder.Read("catalogue.yaml");
+    const std::regex entry("^  - id: ", std::regex::multiline);
+    const auto bundled = std::distance(std::sregex_iterator(catalogue.begin(), catalogue.end(), entry), {});
+    for (auto story = bundled; story < listing.listedStories; ++story) catalogue += fmt::format(ComingSoonEntry, story);
+    folder.Write("catalogue.yaml", catalogue);
 }
 
 void Library::Set(const std::string& key, const std::string& value) const {

@@ -16,10 +16,16 @@ public:
     /// The lines that a generated scene plays. They are its last, so that any search for them would show.
     static constexpr int PlayedLines = 98;
 
+    struct Listing {
+        int listedStories = 10;  ///< In all; those that are not bundled are coming soon.
+    };
+
     /// The bundled stories.
     Library();
     /// Stories in which one character talks before a backdrop, with the bundled art.
     explicit Library(Shape shape);
+    /// The bundled stories, among others that the catalogue lists as coming soon.
+    explicit Library(Listing listing);
 
     [[nodiscard]] const std::filesystem::path& Path() const { return folder.Path(); }
 

@@ -11,7 +11,7 @@ int main(int argc, char** argv) try {
 
     const std::vector<std::pair<std::string, void (*)(const Effort&)>> measurements{
         {"start", MeasureStart},   {"chapter", MeasureChapter},     {"trips", MeasureTrips}, {"rest", MeasureRest},
-        {"typing", MeasureTyping}, {"scrolling", MeasureScrolling}, {"tap", MeasureTap}};
+        {"typing", MeasureTyping}, {"scrolling", MeasureScrolling}, {"tap", MeasureTap},     {"save", MeasureSave}};
     std::vector<std::string> chosen;
     bool isSmokeRun = false;
 

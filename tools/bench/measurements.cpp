@@ -104,6 +104,51 @@ void PrintTaps(const std::string& what, const Effort& effort, double (*measure)(
            "under 0.25 ms; at most 1.2 x", large < Target && large <= 1.2 * small});
 }
 
+/// Taps on through the chapter, a quarter of a second of game time apart, until it has been read or `taps` are
+/// spent. Each tap goes to the control that takes the story on: the next line, an answer, a button of a prompt.
+/// Gives the number of taps that did, rather than only finish the typing.
+int ReadChapter(TimedGame& game, int taps, void (TimedGame::*wait)(double)) {
+    constexpr double SecondsBetweenTaps = 0.25;
+    const StoryProgressData& progress = Progress(game);
+    const std::string chapter = progress.GetChapterId();
+    std::map<std::string, int> tapsAtNode;
+    int steps = 0;
+    for (int tap = 0; tap < taps; ++tap) {
+        (game.*wait)(SecondsBetweenTaps);
+        if (progress.GetChapterId() != chapter || progress.GetCurrentChapterRead()) break;
+        const std::string node = progress.GetNodeId();
+        if (++tapsAtNode[node] > MostAttempts) throw std::runtime_error("The reader is stuck at " + node);
+        game.TapFirstOf({"confirmButton", "ChooseButton", "applyButton", "acceptButton", "exitButton",
+                         "notPremiumButton", "continueButton"});
+        if (progress.GetNodeId() != node) ++steps;
+    }
+    return steps;
+}
+
+struct SaveCost {
+    double bytes = 0;
+    double writerSeconds = 0;  ///< For each step.
+};
+
+/// The first chapter is read in haste, and the next, which is free, follows on. The player looks in at the gallery,
+/// which has a record made for every story that it lists, and goes back to take the steps in the second chapter.
+SaveCost SaveCostAfterFirstChapter(const Effort& effort, int listedStories) {
+    const Library library(Library::Listing{.listedStories = listedStories});
+    TimedGame game(library);
+    ReadChapter(game, effort.chapterTaps, &TimedGame::Skip);
+    LeaveToGallery(game);
+    game.Tap("playNormalButton");
+    game.SkipToScene(SceneNames::GameScene);
+    Settle(game);
+
+    const double writerBefore = game.WriterSeconds();
+    const int steps = ReadChapter(game, effort.savedSteps, &TimedGame::Skip);
+    // Until the writer has done with the last step.
+    Settle(game);
+    return {.bytes = static_cast<double>(game.SavedBytes()),
+            .writerSeconds = (game.WriterSeconds() - writerBefore) / std::max(steps, 1)};
+}
+
 }  // namespace
 
 void MeasureStart(const Effort& effort) {
@@ -134,22 +179,11 @@ void MeasureStart(const Effort& effort) {
 }
 
 void MeasureChapter(const Effort& effort) {
-    constexpr double SecondsBetweenTaps = 0.25;
     const Library library;
     const double bare = LaunchBareWindow(LaunchGame(library.Path())).peakBytes;
 
     TimedGame game(library);
-    const StoryProgressData& progress = Progress(game);
-    const std::string chapter = progress.GetChapterId();
-    std::map<std::string, int> tapsAtNode;
-    for (int tap = 0; tap < effort.chapterTaps; ++tap) {
-        game.Wait(SecondsBetweenTaps);
-        if (progress.GetChapterId() != chapter || progress.GetCurrentChapterRead()) break;
-        const std::string& node = progress.GetNodeId();
-        if (++tapsAtNode[node] > MostAttempts) throw std::runtime_error("The reader is stuck at " + node);
-        game.TapFirstOf({"confirmButton", "ChooseButton", "applyButton", "acceptButton", "exitButton",
-                         "notPremiumButton", "continueButton"});
-    }
+    ReadChapter(game, effort.chapterTaps, &TimedGame::Wait);
 
     const std::vector<FrameTime> frames = game.TakeFrames();
     // The chapter's end opens the next chapter's card, whose pictures are decoded as the loop stops. Read then, the
@@ -236,6 +270,20 @@ void MeasureScrolling(const Effort& effort) {
 void MeasureTap(const Effort& effort) {
     PrintTaps("a tap to the next line, in a tight loop", effort, LoopedTapSeconds);
     PrintTaps("a tap's whole frame, after a sleep", effort, TapSeconds);
+}
+
+void MeasureSave(const Effort& effort) {
+    const auto figures = [](const SaveCost& cost) {
+        return fmt::format("{:.1f} KB; {} a step", cost.bytes / 1e3, Milliseconds(cost.writerSeconds));
+    };
+    const SaveCost few = SaveCostAfterFirstChapter(effort, 10);
+    Print({"the saved game after a chapter, and its writer's thread", figures(few)});
+    const SaveCost many = SaveCostAfterFirstChapter(effort, 10'000);
+    const double bytesRatio = many.bytes / few.bytes;
+    const double timeRatio = many.writerSeconds / few.writerSeconds;
+    Print({"the same with 10,000 stories listed, not 10",
+           fmt::format("{}; {:.2f} and {:.2f} x", figures(many), bytesRatio, timeRatio), "at most 1.2 x",
+           bytesRatio <= 1.2 && timeRatio <= 1.2});
 }
 
 }  // namespace dogear

@@ -14,7 +14,8 @@ struct Effort {
                 .lineSeconds = 0.2,
                 .flings = 1,
                 .taps = 2,
-                .loopedTaps = 2};
+                .loopedTaps = 2,
+                .savedSteps = 2};
     }
 
     int launches = 41;
@@ -26,6 +27,7 @@ struct Effort {
     int flings = 16;
     int taps = 61;
     int loopedTaps = 90;  ///< Fewer than the smallest scene has lines.
+    int savedSteps = 60;  ///< Fewer than the second chapter has.
 };
 
 // Each prints its rows of the table.
@@ -38,5 +40,6 @@ void MeasureRest(const Effort& effort);
 void MeasureTyping(const Effort& effort);
 void MeasureScrolling(const Effort& effort);
 void MeasureTap(const Effort& effort);
+void MeasureSave(const Effort& effort);
 
 }  // namespace dogear

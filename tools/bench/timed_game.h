@@ -48,6 +48,10 @@ public:
     [[nodiscard]] const std::string& SceneName() { return GetRuntime().Scenes().OpenSceneName(); }
     [[nodiscard]] Vec2 ScreenSize() const;
     [[nodiscard]] UserData& Saved() { return application.Services().userDataService.GetUserData(); }
+    /// Of the text that was last handed to the writer.
+    [[nodiscard]] size_t SavedBytes() const { return installation.preferences.GetString("UserDataKey").size(); }
+    /// The processor time that the thread that writes the saved game has spent on it.
+    [[nodiscard]] double WriterSeconds() const { return installation.preferences.WriterSeconds(); }
 
 private:
     /// The window, with a stopwatch on `Present`.

@@ -1,6 +1,7 @@
 #include "host/storage/disk_writer.h"
 
 #include <csignal>
+#include <ctime>
 #include <utility>
 
 #include "host/thread_priority.h"
@@ -14,6 +15,12 @@ void BlockSignals() {
     sigset_t all;
     sigfillset(&all);
     pthread_sigmask(SIG_BLOCK, &all, nullptr);
+}
+
+std::int64_t ThreadNanoseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return std::int64_t{time.tv_sec} * 1'000'000'000 + time.tv_nsec;
 }
 
 }  // namespace
@@ -123,7 +130,9 @@ void DiskWriter::Run() {
         Work work = std::exchange(pending, {});
         isWriting = true;
         lock.unlock();
+        const std::int64_t start = ThreadNanoseconds();
         const std::string failure = work.Write();
+        busyNanoseconds += ThreadNanoseconds() - start;
         lock.lock();
         isWriting = false;
 

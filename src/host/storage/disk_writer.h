@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -37,6 +38,8 @@ public:
     void LogFailures();
     /// Whether the last write failed, and what it held waits to be tried again.
     [[nodiscard]] bool IsFailing() const;
+    /// The processor time that its thread has spent writing, for the benchmark.
+    [[nodiscard]] double BusySeconds() const { return static_cast<double>(busyNanoseconds) * 1e-9; }
 
 private:
     struct Work {
@@ -64,6 +67,7 @@ private:
     bool isWriting = false;
     bool isFailing = false;
     bool isStopping = false;
+    std::atomic<std::int64_t> busyNanoseconds = 0;
 
     std::thread thread;
 };

@@ -24,6 +24,8 @@ public:
     void Commit() override;
     void Flush() override;
     [[nodiscard]] bool IsFailing() const override { return writer.IsFailing(); }
+    /// See `DiskWriter::BusySeconds`.
+    [[nodiscard]] double WriterSeconds() const { return writer.BusySeconds(); }
 
 private:
     std::filesystem::path folder;

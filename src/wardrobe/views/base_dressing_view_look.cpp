@@ -16,8 +16,10 @@ constexpr float Tuck = Step;
 constexpr float Edge = Styled::IconButtonMargin;
 
 constexpr PanelStyle DimPanel{.color = Ink.WithAlpha(0.5f), .endColor = Ink.WithAlpha(0.8f)};
-/// Lamplight behind her, so that dark hair and clothes stand out from a night backdrop.
-constexpr ImageStyle Lamplight{.fit = ImageFit::Stretch, .tint = Color::Rgb(0xFFCFA3).WithAlpha(0.42f)};
+/// Lamplight behind her, so that dark hair and clothes stand out from a night backdrop. Its colour, strength and shape
+/// are the picture's own, which the window shows at its own size or smaller: without a graphics processor, a tinted
+/// or stretched copy blends about three times as slowly, and this one is most of the screen.
+constexpr ImageStyle Lamplight{.fit = ImageFit::Stretch};
 constexpr PanelStyle SheetPanel{.color = PopupPanel.color,
                                 .endColor = Color::Rgb(0x1B1629),
                                 .radius = SheetRadius,
