@@ -9,7 +9,8 @@ BUILD_PACKAGES=(
 # What the game needs beyond its libraries: the X server's core fonts, without which SDL's message box, in which the
 # game says why it can't start, does not open on X11.
 RUN_PACKAGES=(xfonts-base)
-TEST_PACKAGES=(clang-format xvfb xauth xdotool x11-utils desktop-file-utils file)
+# The tests play the game too.
+TEST_PACKAGES=("${RUN_PACKAGES[@]}" clang-format xvfb xauth xdotool x11-utils desktop-file-utils file)
 
 # install_packages PACKAGE...
 install_packages() {
