@@ -10,8 +10,9 @@ DressingMultiCategoriesPanel::DressingMultiCategoriesPanel(Element& parent, cons
     : Element(parent), settings(&settings), ui(Build(*this)) {
     ShowIcons();
     for (const auto& [type, item] : ui.items) {
-        item->SetType(type);
-        Listen(item->OnClick, [this, item] { OnItemClicked.Raise(item->Type()); });
+        DressingMultiCategoriesItem& tab = *item;
+        tab.SetType(type);
+        Listen(tab.OnClick, [this, &tab] { OnItemClicked.Raise(tab.Type()); });
     }
 }
 
