@@ -241,7 +241,7 @@ TEST(Timers, ALaunchOfflineWithTheClockSetBackShortensNoWait) {
         run.Wait(60);
         EXPECT_EQ(run.freeKeys.RemainingTimeInterval(), 3 * Hour - 60);
     }
-    phone.clock.SetUtcNow(truth.AddSeconds(15 * 60));
+    phone.clock.SetUtcNow(truth.AddSeconds(std::int64_t{15} * 60));
     phone.GoesOnline();
     const auto answer = phone.Answers();
     BonusRun run(phone);
@@ -285,13 +285,13 @@ TEST(VideoBonus, ASlotSavedAheadOfTheClockIsFreeAtItsCorrectedTimeThoughTheGameI
         const auto answer = phone.Answers();
         BonusRun run(phone);
         EXPECT_EQ(run.ads.RemainingTimeInterval(), Hour);
-        run.Wait(Hour / 2);
+        run.Wait(Hour / 2.0);
     }
     const auto answer = phone.Answers();
     BonusRun run(phone);
     EXPECT_EQ(run.ads.NumberOfAdsAvailable(), 2);
-    EXPECT_NEAR(run.ads.RemainingTimeInterval(), Hour / 2, 1);
-    run.Wait(Hour / 2 + 1);
+    EXPECT_NEAR(run.ads.RemainingTimeInterval(), Hour / 2.0, 1);
+    run.Wait(Hour / 2.0 + 1);
     EXPECT_EQ(run.ads.NumberOfAdsAvailable(), 3);
     EXPECT_THAT(run.Saved().GetBonusData().AdsData().Dates(), IsEmpty());
 }

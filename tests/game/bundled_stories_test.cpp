@@ -91,53 +91,65 @@ Branch BranchUntil(const std::vector<const BaseNode*>& run, const std::set<const
     return branch;
 }
 
+using PaidChoices = std::map<std::string, PaidChoice>;
+
+/// Adds the paid ways that `node` offers, if any, under its place.
+void AddPaidWays(const std::string& place, const BaseNode& node, const std::vector<const BaseNode*>& ways,
+                 const BackgroundData* backdrop, PaidChoices& choices) {
+    if (const auto* dressing = dynamic_cast<const DressingNode*>(&node)) {
+        if (std::ranges::any_of(dressing->GetClothesData(),
+                                [](const ClothesData* clothes) { return clothes->Price() > 0; })) {
+            // Its node lists the paid way first.
+            choices[place] = {.ways = ways, .buysAnOutfit = true, .backdrop = backdrop};
+        }
+    }
+    const auto* choice = dynamic_cast<const InteractiveNode*>(&node);
+    if (!choice) return;
+    const std::vector<InteractiveData>& answers = choice->InteractiveChoices();
+    std::vector<const BaseNode*> freeWays;
+    for (size_t answer = 0; answer < ways.size(); ++answer) {
+        if (answers[answer].PremiumCost() == 0) freeWays.push_back(ways[answer]);
+    }
+    for (size_t answer = 0; answer < ways.size(); ++answer) {
+        if (answers[answer].PremiumCost() == 0) continue;
+        PaidChoice& paid = choices[place + " \"" + answers[answer].Message() + "\""];
+        paid.ways = freeWays;
+        paid.ways.insert(paid.ways.begin(), ways[answer]);
+        paid.backdrop = backdrop;
+    }
+}
+
+/// Walks one chapter's scenes from its first, each node with the backdrop that the way to it shows.
+void AddPaidWaysOfChapter(const std::string& chapterPlace, const ChapterData& chapter, PaidChoices& choices) {
+    std::set<const BaseNode*> seen;
+    std::vector<std::tuple<const SceneGraph*, const BaseNode*, const BackgroundData*>> toVisit{
+        {chapter.GetFirstScene(), chapter.GetFirstScene()->GetRootNode(), nullptr}};
+    while (!toVisit.empty()) {
+        auto [scene, node, backdrop] = toVisit.back();
+        toVisit.pop_back();
+        if (!node || !seen.insert(node).second) continue;
+        if (const auto* change = dynamic_cast<const ChangeBackgroundNode*>(node)) {
+            backdrop = &change->GetBackgroundData();
+        }
+        const std::vector<const BaseNode*> ways = node->PossibleNextNodes();
+        AddPaidWays(chapterPlace + "/" + scene->Id() + "/" + node->Id(), *node, ways, backdrop, choices);
+        if (const auto* jump = dynamic_cast<const NextSceneNode*>(node)) {
+            toVisit.emplace_back(&jump->NextSceneGraph(), jump->NextSceneGraph().GetRootNode(), backdrop);
+        }
+        for (const BaseNode* way : ways) toVisit.emplace_back(scene, way, backdrop);
+    }
+}
+
 /// Those of the bundled stories, by "story/chapter/scene/node", and an answer's by its text after that.
-std::map<std::string, PaidChoice> PaidChoices(Content& content) {
-    std::map<std::string, PaidChoice> choices;
+PaidChoices PaidChoicesOf(Content& content) {
+    PaidChoices choices;
     for (const StoryDetailsData& details : content.gallery.StoryDetailsList()) {
         StoryData* story = content.stories.GetStory(details.Id());
         if (!story) continue;
         for (const StoryDetailsChapterData& chapterData : details.Chapters()) {
             const ChapterData* chapter = story->GetChapter(chapterData.Id());
-            if (!chapter || !chapter->GetFirstScene()) continue;
-            std::set<const BaseNode*> seen;
-            // Each with the backdrop that the way to it shows.
-            std::vector<std::tuple<const SceneGraph*, const BaseNode*, const BackgroundData*>> toVisit{
-                {chapter->GetFirstScene(), chapter->GetFirstScene()->GetRootNode(), nullptr}};
-            while (!toVisit.empty()) {
-                auto [scene, node, backdrop] = toVisit.back();
-                toVisit.pop_back();
-                if (!node || !seen.insert(node).second) continue;
-                if (const auto* change = dynamic_cast<const ChangeBackgroundNode*>(node)) {
-                    backdrop = &change->GetBackgroundData();
-                }
-                const std::string place = details.Id() + "/" + chapterData.Id() + "/" + scene->Id() + "/" + node->Id();
-                std::vector<const BaseNode*> ways = node->PossibleNextNodes();
-                if (const auto* dressing = dynamic_cast<const DressingNode*>(node)) {
-                    if (std::ranges::any_of(dressing->GetClothesData(),
-                                            [](const ClothesData* clothes) { return clothes->Price() > 0; })) {
-                        // Its node lists the paid way first.
-                        choices[place] = {.ways = ways, .buysAnOutfit = true, .backdrop = backdrop};
-                    }
-                }
-                if (const auto* choice = dynamic_cast<const InteractiveNode*>(node)) {
-                    const std::vector<InteractiveData>& answers = choice->InteractiveChoices();
-                    std::vector<const BaseNode*> freeWays;
-                    for (size_t answer = 0; answer < ways.size(); ++answer) {
-                        if (answers[answer].PremiumCost() == 0) freeWays.push_back(ways[answer]);
-                    }
-                    for (size_t answer = 0; answer < ways.size(); ++answer) {
-                        if (answers[answer].PremiumCost() == 0) continue;
-                        PaidChoice& paid = choices[place + " \"" + answers[answer].Message() + "\""];
-                        paid.ways = freeWays;
-                        paid.ways.insert(paid.ways.begin(), ways[answer]);
-                        paid.backdrop = backdrop;
-                    }
-                }
-                if (const auto* jump = dynamic_cast<const NextSceneNode*>(node)) {
-                    toVisit.emplace_back(&jump->NextSceneGraph(), jump->NextSceneGraph().GetRootNode(), backdrop);
-                }
-                for (const BaseNode* way : ways) toVisit.emplace_back(scene, way, backdrop);
+            if (chapter && chapter->GetFirstScene()) {
+                AddPaidWaysOfChapter(details.Id() + "/" + chapterData.Id(), *chapter, choices);
             }
         }
     }
@@ -147,7 +159,7 @@ std::map<std::string, PaidChoice> PaidChoices(Content& content) {
 // A reader who pays 12 to 20 diamonds for an answer expects more than a few lines on the same backdrop.
 TEST(BundledStories, GiveEachPaidWayAMomentOfItsOwnAndNoFewerLinesThanTheFreeOnes) {
     Content content = LoadContent(DOGEAR_BUILD_DIR "/content");
-    const auto choices = PaidChoices(content);
+    const auto choices = PaidChoicesOf(content);
     EXPECT_GE(choices.size(), 8U);
     for (const auto& [place, choice] : choices) {
         const std::vector<const BaseNode*>& ways = choice.ways;

@@ -74,7 +74,7 @@ TEST(Launch, StoriesWithAMistakeThatStopsTheGameSayWhereInAMessageBox) {
     Game game{Story({Line("Fog")})};
     const std::string folder = game.content.Path().string();
     const std::string catalogue = game.content.folder->Read("catalogue.yaml");
-    const auto Spoiled = [&catalogue](int prices) {
+    const auto spoil = [&catalogue](int prices) {
         std::string text = catalogue;
         for (int spoiled = 0; spoiled < prices; ++spoiled) text.replace(text.find("priceKeys: 0"), 12, "priceKeys: -1");
         return text;
@@ -82,8 +82,8 @@ TEST(Launch, StoriesWithAMistakeThatStopsTheGameSayWhereInAMessageBox) {
     const std::string mistake = "catalogue.yaml:10: 'priceKeys' must be a whole number, not negative";
     const std::string remedy = "\"dogear --check --content " + folder + "\" lists every mistake, by file and line.";
     const auto cases = {
-        std::pair{Spoiled(1), "There is a mistake in " + folder + ":\n\n" + mistake + "\n\n" + remedy},
-        std::pair{Spoiled(2), "There are 2 mistakes in " + folder + ". The first is:\n\n" + mistake + "\n\n" + remedy},
+        std::pair{spoil(1), "There is a mistake in " + folder + ":\n\n" + mistake + "\n\n" + remedy},
+        std::pair{spoil(2), "There are 2 mistakes in " + folder + ". The first is:\n\n" + mistake + "\n\n" + remedy},
     };
     for (const auto& [spoiled, text] : cases) {
         game.content.folder->Write("catalogue.yaml", spoiled);

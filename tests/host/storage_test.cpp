@@ -189,7 +189,9 @@ TEST(DiskWriter, AJournalKeepsItsBoundThroughALongFailureAndStillTakesOneLongerT
     const TempFolder temp;
     const fs::path journal = temp.Path() / "journal";
     DiskWriter writer;
-    const auto line = [](int number) { return std::string(DiskWriter::MaxJournalBytes / 3 - 1, 'a' + number) + "\n"; };
+    const auto line = [](int number) {
+        return std::string(DiskWriter::MaxJournalBytes / 3 - 1, static_cast<char>('a' + number)) + "\n";
+    };
     {
         const FullDisk fullDisk(8);
         for (int number = 0; number < 10; ++number) {

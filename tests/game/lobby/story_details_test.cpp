@@ -116,7 +116,7 @@ TEST(StoryDetails, ThePlayButtonFollowsTheCardThatShows) {
 
     // Held over the next card, and then let go there.
     game.Finger({.phase = TouchPhase::Began, .pixel = {450, 900}});
-    for (const float x : {400, 300, 200, 150}) game.Finger({.phase = TouchPhase::Moved, .pixel = {x, 900}});
+    for (const float x : {400.0f, 300.0f, 200.0f, 150.0f}) game.Finger({.phase = TouchPhase::Moved, .pixel = {x, 900}});
     EXPECT_TRUE(game.Shows("Chapter 3 locked"));
     game.Finger({.phase = TouchPhase::Ended, .pixel = {150, 900}});
     EXPECT_TRUE(game.Shows("Chapter 3 locked"));
