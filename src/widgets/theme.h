@@ -21,6 +21,8 @@ inline constexpr Color Coral = Color::Rgb(0xD23A55);  ///< The one main action o
 inline constexpr Color Rose = Color::Rgb(0xFF7D92);   ///< Coral that can be read on the dark.
 inline constexpr Color Gold = Color::Rgb(0xF2B84B);   ///< Keys, and whatever is premium.
 inline constexpr Color Aqua = Color::Rgb(0x6FD6E8);   ///< Diamonds.
+/// Beside the game, on a screen wider than a phone's.
+inline constexpr Color Surround = Ink;
 
 // Metrics.
 

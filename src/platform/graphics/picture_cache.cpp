@@ -9,7 +9,7 @@ namespace dogear {
 namespace {
 
 constexpr std::ptrdiff_t MostSpareIcons = 64;
-/// An icon is no larger than this part of the screen's width.
+/// An icon is no larger than this part of the width that the game shows in.
 constexpr int IconsAcrossScreen = 6;
 
 }  // namespace
@@ -27,7 +27,8 @@ std::shared_ptr<Picture> PictureCache::Get(const std::string& path, const Pictur
     for (auto [entry, end] = pictures.equal_range(path); entry != end; ++entry) {
         if (entry->second->request.shape == shape) return entry->second;
     }
-    const bool isIcon = std::max(shape.box.width, shape.box.height) * IconsAcrossScreen <= display.Metrics().width;
+    const bool isIcon =
+        std::max(shape.box.width, shape.box.height) * IconsAcrossScreen <= display.Metrics().GameArea().width;
     auto picture = std::make_shared<Picture>();
     picture->request = {.file = assetsFolder / path, .shape = shape, .isUrgent = isIcon};
     picture->id = display.Decoder().Request(picture->request);

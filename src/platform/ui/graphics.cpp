@@ -18,6 +18,11 @@ ScreenMetrics Graphics::Metrics() const {
     return display.Metrics();
 }
 
+void Graphics::SetSurround(Color color) {
+    painter->SetSurround(color);
+    MarkDirty();
+}
+
 void Graphics::HoldUntilPicturesArrive() {
     isHolding = true;
     isDirty = true;

@@ -24,6 +24,8 @@ public:
     [[nodiscard]] ScreenMetrics Metrics() const;
     [[nodiscard]] FontLibrary& Fonts() { return *fonts; }
 
+    /// What fills a screen that is wider than a phone's on either side of the game; black unless it is set.
+    void SetSurround(Color color);
     /// Something on screen has changed.
     void MarkDirty() { isDirty = true; }
     /// The last frame stays on the screen until the pictures of the next one are decoded, for a scene that would

@@ -25,6 +25,8 @@ public:
     /// The list lasts until the next call.
     std::span<const Quad> Paint(std::span<Canvas* const> canvases, PictureFrame& frame);
     [[nodiscard]] const PictureCache& Pictures() const { return pictures; }
+    /// What fills a screen wider than the game on either side of it.
+    void SetSurround(Color color) { surround = color; }
 
     // For `Element::Draw`.
 
@@ -52,6 +54,7 @@ private:
         bool isMirrored = false;
     };
 
+    void FillBeside(const PixelRect& area, const PixelRect& screen);
     void Visit(Element& element, bool isCell);
     void Press(const Rect& rect, float amount);
     [[nodiscard]] Pose PoseOf(const Rect& rect) const;
@@ -69,6 +72,7 @@ private:
     PictureFrame pictureFrame;
     float canvasScale = 1;
     Rect nearScreen;
+    Color surround = Color::Black();
 };
 
 }  // namespace dogear
