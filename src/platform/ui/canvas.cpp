@@ -25,7 +25,7 @@ float Canvas::ScaleFactor() const {
 }
 
 PixelRect Canvas::Area() const {
-    return GetGraphics().Metrics().GameArea();
+    return GetGraphics().CanvasArea();
 }
 
 Insets Canvas::SafeAreaInsets() const {

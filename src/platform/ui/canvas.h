@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/event.h"
+#include "platform/device/bitmap.h"
 #include "platform/device/screen.h"
 #include "platform/ui/element.h"
 
@@ -9,8 +10,8 @@ namespace dogear {
 class Graphics;
 class Input;
 
-/// The root of a tree, covering the part of the screen where the game shows (`ScreenMetrics::GameArea`). It is always
-/// `Width` units wide; its height follows that part's.
+/// The root of a tree, covering the screen, or the part of it that `Graphics::CanvasArea` gives. It is always `Width`
+/// units wide; its height follows the screen.
 class Canvas final : public Element {
 public:
     static constexpr float Width = 1080;

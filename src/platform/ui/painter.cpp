@@ -27,15 +27,14 @@ Vec2 Snapped(Vec2 point) {
 Painter::Painter(IDisplay& display, std::filesystem::path assetsFolder)
     : display(display), atlas(display), boxes(display), pictures(display, std::move(assetsFolder)) {}
 
-std::span<const Quad> Painter::Paint(std::span<Canvas* const> canvases, PictureFrame& frame) {
+std::span<const Quad> Painter::Paint(std::span<Canvas* const> canvases, const PixelRect& area, PictureFrame& frame) {
     list.Clear();
     atlas.Trim();
     boxes.Trim();
-    pictures.BeginFrame();
+    pictures.BeginFrame(area.width);
     pictureFrame = frame;
 
     const ScreenMetrics metrics = display.Metrics();
-    const PixelRect area = metrics.GameArea();
     FillBeside(area, {0, 0, metrics.width, metrics.height});
     nearScreen = Grown(area.ToRect(), NearMargin * area.ToRect().width);
     for (Canvas* canvas : canvases) {

@@ -22,10 +22,10 @@ class Painter {
 public:
     Painter(IDisplay& display, std::filesystem::path assetsFolder);
 
-    /// The list lasts until the next call.
-    std::span<const Quad> Paint(std::span<Canvas* const> canvases, PictureFrame& frame);
+    /// The canvases lie in `area`, and the surround beside it. The list lasts until the next call.
+    std::span<const Quad> Paint(std::span<Canvas* const> canvases, const PixelRect& area, PictureFrame& frame);
     [[nodiscard]] const PictureCache& Pictures() const { return pictures; }
-    /// What fills a screen wider than the game on either side of it.
+    /// What lies beside the canvases' area.
     void SetSurround(Color color) { surround = color; }
 
     // For `Element::Draw`.

@@ -8,14 +8,14 @@ namespace {
 
 constexpr Color Blue = Color::Rgb(0x0000FF);
 
-/// A tablet's screen, which shows the canvas at a phone's shape: 450 by 800 pixels, 75 in from either side.
+/// A tablet's screen, which shows the canvas at a phone's 9:16: 450 by 800 pixels, 75 in from either side.
 struct WideScreen : testing::Test {
     static constexpr float Left = 75;
     static constexpr float Right = 525;
 
     WideScreen() {
         screen.runtime.SetDrawsFrames(true);
-        screen.runtime.GetGraphics().SetSurround(Blue);
+        screen.runtime.GetGraphics().KeepShape(9.0f / 16, Blue);
         screen.Root().Add<Panel>(PanelStyle{.color = Color::White()});
         // A row that reaches on past the canvas's right edge, as one that scrolls sideways does.
         auto& row = screen.Root().AddAt<Button>(Placement::At(Anchor::Left, {2000, 400}, {1000, 0}), "row");
