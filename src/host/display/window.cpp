@@ -163,7 +163,7 @@ void Window::HandleWindowEvent(const SDL_Event& event, Runtime& runtime) {
 void Window::Measure() {
     PixelSize pixels;
     SDL_GetWindowSizeInPixels(window.get(), &pixels.width, &pixels.height);
-    // All of it is the screen: one wider than a phone's shows the game at a phone's shape, and fills its sides.
+    // All of it is the screen: the game keeps its own shape on one that is too wide for it, and fills the sides.
     viewport = {0, 0, pixels.width, pixels.height};
     const Vec2 points = SizeOf(*window).ToVec2();
     geometry = {points, pixels.ToVec2().x / points.x, viewport.ToRect().Min()};
