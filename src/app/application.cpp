@@ -6,6 +6,7 @@
 #include "app/overlay/saving_notice.h"
 #include "app/scenes.h"
 #include "services/scenes/scene_names.h"
+#include "widgets/theme.h"
 
 namespace dogear {
 namespace {
@@ -54,6 +55,7 @@ Application::Application(Installation& installation, const IClock& clock, IDispl
       standIns(installation.dataFolder.Path(), clock, runtime, std::move(desktop)),
       services(runtime, standIns.AsDevice(installation.options.platform, installation.preferences),
                installation.content, installation.dressingCategorySettings) {
+    runtime.GetGraphics().KeepShape(Theme::WidestScreen, Theme::Surround);
     SceneManager& scenes = runtime.Scenes();
     scenes.Register(SceneNames::LaunchScene, [this] { return MakeLaunchScene(services); });
     scenes.Register(SceneNames::LoadingScene, [this] { return MakeLoadingScene(services); });

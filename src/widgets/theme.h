@@ -22,6 +22,17 @@ inline constexpr Color Rose = Color::Rgb(0xFF7D92);   ///< Coral that can be rea
 inline constexpr Color Gold = Color::Rgb(0xF2B84B);   ///< Keys, and whatever is premium.
 inline constexpr Color Aqua = Color::Rgb(0x6FD6E8);   ///< Diamonds.
 
+// The screen.
+
+/// The widest shape, width over height, that the screens are laid out for: a phone's 9:16. A wider screen, such as a
+/// tablet's or a desktop window, shows the game at this shape in its middle, at its full height, with `Surround` on
+/// either side; so does one only a little wider, since nothing was laid out for a canvas shorter than 1920. A screen
+/// taller than 9:21 shows the game on all of itself, as a phone of that shape would: the screens are anchored to the
+/// edges and their lists scroll, so they only grow taller.
+inline constexpr float WidestScreen = 9.0f / 16;
+/// The ground's own ink, so that the game seems to go on into it.
+inline constexpr Color Surround = Ink;
+
 // Metrics.
 
 inline constexpr float Step = 12;  ///< Every gap is a multiple of this.

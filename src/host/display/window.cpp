@@ -163,8 +163,8 @@ void Window::HandleWindowEvent(const SDL_Event& event, Runtime& runtime) {
 void Window::Measure() {
     PixelSize pixels;
     SDL_GetWindowSizeInPixels(window.get(), &pixels.width, &pixels.height);
-    const PixelSize screen = FitInto(openingSize, pixels);
-    viewport = {(pixels.width - screen.width) / 2, (pixels.height - screen.height) / 2, screen.width, screen.height};
+    // All of it is the screen: the game keeps its own shape on one that is too wide for it, and fills the sides.
+    viewport = {0, 0, pixels.width, pixels.height};
     const Vec2 points = SizeOf(*window).ToVec2();
     geometry = {points, pixels.ToVec2().x / points.x, viewport.ToRect().Min()};
 }

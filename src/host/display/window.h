@@ -22,8 +22,8 @@ struct WindowOptions {
 };
 
 /// The game's window, which stands in for a phone's screen. It keeps its shape: where the window manager insists on
-/// another, the screen lies between black bars. The game is in the background only while the window is minimised or
-/// hidden.
+/// another, all of the window is a screen of that shape, on which the game keeps its own. The game is in the background
+/// only while the window is minimised or hidden.
 class Window final : public IDisplay, public IKeyboard {
 public:
     /// Throws if there is no display.

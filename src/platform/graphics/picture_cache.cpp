@@ -9,7 +9,7 @@ namespace dogear {
 namespace {
 
 constexpr std::ptrdiff_t MostSpareIcons = 64;
-/// An icon is no larger than this part of the screen's width.
+/// An icon is no larger than this part of the canvases' width.
 constexpr int IconsAcrossScreen = 6;
 
 }  // namespace
@@ -17,8 +17,9 @@ constexpr int IconsAcrossScreen = 6;
 PictureCache::PictureCache(IDisplay& display, std::filesystem::path assetsFolder)
     : display(display), assetsFolder(std::move(assetsFolder)) {}
 
-void PictureCache::BeginFrame() {
+void PictureCache::BeginFrame(int width) {
     ++frame;
+    canvasWidth = width;
     for (const DecodedPicture& decoded : display.Decoder().TakeResults()) Receive(decoded);
     ReleaseCompleteBatches();
 }
@@ -27,7 +28,7 @@ std::shared_ptr<Picture> PictureCache::Get(const std::string& path, const Pictur
     for (auto [entry, end] = pictures.equal_range(path); entry != end; ++entry) {
         if (entry->second->request.shape == shape) return entry->second;
     }
-    const bool isIcon = std::max(shape.box.width, shape.box.height) * IconsAcrossScreen <= display.Metrics().width;
+    const bool isIcon = std::max(shape.box.width, shape.box.height) * IconsAcrossScreen <= canvasWidth;
     auto picture = std::make_shared<Picture>();
     picture->request = {.file = assetsFolder / path, .shape = shape, .isUrgent = isIcon};
     picture->id = display.Decoder().Request(picture->request);

@@ -39,8 +39,9 @@ public:
     PictureCache(IDisplay& display, std::filesystem::path assetsFolder);
 
     [[nodiscard]] bool HasArrivals() const;
-    /// Takes in what has been decoded, and logs what could not be.
-    void BeginFrame();
+    /// Takes in what has been decoded, and logs what could not be. `width` is the canvases' in pixels, by which an icon
+    /// is known.
+    void BeginFrame(int width);
     /// Starts decoding it, unless that has happened.
     [[nodiscard]] std::shared_ptr<Picture> Get(const std::string& path, const PictureShape& shape);
     /// Keeps it beyond this frame.
@@ -60,6 +61,7 @@ private:
     std::filesystem::path assetsFolder;
     std::unordered_multimap<std::string, std::shared_ptr<Picture>> pictures;
     std::uint64_t frame = 0;
+    int canvasWidth = 0;
 };
 
 }  // namespace dogear

@@ -21,7 +21,11 @@ Canvas::~Canvas() {
 }
 
 float Canvas::ScaleFactor() const {
-    return static_cast<float>(std::max(GetGraphics().Metrics().width, 1)) / Width;
+    return static_cast<float>(std::max(Area().width, 1)) / Width;
+}
+
+PixelRect Canvas::Area() const {
+    return GetGraphics().CanvasArea();
 }
 
 Insets Canvas::SafeAreaInsets() const {
@@ -31,11 +35,12 @@ Insets Canvas::SafeAreaInsets() const {
 }
 
 Vec2 Canvas::PointAt(Vec2 pixel) const {
-    return {pixel.x / ScaleFactor(), Size().y - pixel.y / ScaleFactor()};
+    const Vec2 inArea = pixel - Area().ToRect().Min();
+    return {inArea.x / ScaleFactor(), Size().y - inArea.y / ScaleFactor()};
 }
 
 Vec2 Canvas::PixelAt(Vec2 point) const {
-    return Vec2{point.x, Size().y - point.y} * ScaleFactor();
+    return Area().ToRect().Min() + Vec2{point.x, Size().y - point.y} * ScaleFactor();
 }
 
 void Canvas::RunFirstFrames() {
@@ -77,7 +82,7 @@ void Canvas::CollectNewcomers(Element& element, std::vector<Element*>& newcomers
 }
 
 void Canvas::FitScreen() {
-    const Vec2 size{Width, static_cast<float>(GetGraphics().Metrics().height) / ScaleFactor()};
+    const Vec2 size{Width, static_cast<float>(Area().height) / ScaleFactor()};
     Place(Placement::At(Anchor::Center, size, size * 0.5f));
 }
 

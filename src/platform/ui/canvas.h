@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/event.h"
+#include "platform/device/bitmap.h"
 #include "platform/device/screen.h"
 #include "platform/ui/element.h"
 
@@ -9,7 +10,8 @@ namespace dogear {
 class Graphics;
 class Input;
 
-/// The root of a tree, covering the screen. It is always `Width` units wide; its height follows the screen.
+/// The root of a tree, covering the screen, or the part of it that `Graphics::CanvasArea` gives. It is always `Width`
+/// units wide; its height follows the screen.
 class Canvas final : public Element {
 public:
     static constexpr float Width = 1080;
@@ -21,10 +23,13 @@ public:
 
     /// Pixels to a unit.
     [[nodiscard]] float ScaleFactor() const;
+    /// The pixels that it covers, counted from the screen's top left corner.
+    [[nodiscard]] PixelRect Area() const;
     /// What a notch or a system bar covers, in units.
     [[nodiscard]] Insets SafeAreaInsets() const;
 
-    /// The point in canvas units that lies at a pixel, counted from the screen's top left corner.
+    /// The point in canvas units that lies at a pixel, counted from the screen's top left corner. Beside the canvas,
+    /// it lies beyond its edges.
     [[nodiscard]] Vec2 PointAt(Vec2 pixel) const;
     /// The reverse of `PointAt`.
     [[nodiscard]] Vec2 PixelAt(Vec2 point) const;

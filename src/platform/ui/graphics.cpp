@@ -18,6 +18,19 @@ ScreenMetrics Graphics::Metrics() const {
     return display.Metrics();
 }
 
+void Graphics::KeepShape(float widthOverHeight, Color surround) {
+    widestShape = widthOverHeight;
+    painter->SetSurround(surround);
+    MarkDirty();
+}
+
+PixelRect Graphics::CanvasArea() const {
+    const ScreenMetrics metrics = display.Metrics();
+    const int widest = widestShape ? RoundToPixel(static_cast<float>(metrics.height) * *widestShape) : metrics.width;
+    if (metrics.width <= widest) return {0, 0, metrics.width, metrics.height};
+    return {(metrics.width - widest) / 2, 0, widest, metrics.height};
+}
+
 void Graphics::HoldUntilPicturesArrive() {
     isHolding = true;
     isDirty = true;
@@ -28,7 +41,7 @@ void Graphics::Draw(std::span<Canvas* const> canvases) {
     // Cleared first: an error about a picture may be shown in a label.
     isDirty = false;
     PictureFrame frame{.time = clock.SteadySeconds(), .isPatient = isHolding};
-    const auto quads = painter->Paint(canvases, frame);
+    const auto quads = painter->Paint(canvases, CanvasArea(), frame);
     isDirty |= frame.isChanging;
     isHolding &= frame.isMissing;
     if (isHolding) return;
@@ -41,7 +54,7 @@ void Graphics::DrawStill(std::span<Canvas* const> canvases) {
     do {
         display.Decoder().Wait();
         frame = {.time = clock.SteadySeconds(), .isPatient = true, .isStill = true};
-        painter->Paint(canvases, frame);
+        painter->Paint(canvases, CanvasArea(), frame);
     } while (frame.isChanging || painter->Pictures().IsIncomplete());
     MarkDirty();
     Draw(canvases);

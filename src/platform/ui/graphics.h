@@ -2,8 +2,10 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <span>
 
+#include "platform/device/bitmap.h"
 #include "platform/device/screen.h"
 
 namespace dogear {
@@ -24,6 +26,11 @@ public:
     [[nodiscard]] ScreenMetrics Metrics() const;
     [[nodiscard]] FontLibrary& Fonts() { return *fonts; }
 
+    /// A screen wider than `widthOverHeight` shows the canvases at that shape in its middle, at its full height, and
+    /// `surround` on either side of them. Until this is called, they cover all of it.
+    void KeepShape(float widthOverHeight, Color surround);
+    /// Where the canvases lie, in pixels from the screen's top left corner.
+    [[nodiscard]] PixelRect CanvasArea() const;
     /// Something on screen has changed.
     void MarkDirty() { isDirty = true; }
     /// The last frame stays on the screen until the pictures of the next one are decoded, for a scene that would
@@ -46,6 +53,7 @@ private:
     IDisplay& display;
     std::unique_ptr<FontLibrary> fonts;
     std::unique_ptr<Painter> painter;
+    std::optional<float> widestShape;
     bool isDirty = true;
     bool isHolding = false;
     size_t framesDrawn = 0;

@@ -23,6 +23,8 @@ Element* HitTargetIn(Element& element, Vec2 pointInParent) {
 
 Element* HitTargetAt(std::span<Canvas* const> canvases, Vec2 pixel) {
     for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
+        // Beside a canvas lies only the fill, though a row that scrolls sideways may reach on under it.
+        if (!(*canvas)->Area().ToRect().Contains(pixel)) continue;
         if (Element* hit = HitTargetIn(**canvas, (*canvas)->PointAt(pixel))) return hit;
     }
     return nullptr;

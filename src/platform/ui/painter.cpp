@@ -27,25 +27,33 @@ Vec2 Snapped(Vec2 point) {
 Painter::Painter(IDisplay& display, std::filesystem::path assetsFolder)
     : display(display), atlas(display), boxes(display), pictures(display, std::move(assetsFolder)) {}
 
-std::span<const Quad> Painter::Paint(std::span<Canvas* const> canvases, PictureFrame& frame) {
+std::span<const Quad> Painter::Paint(std::span<Canvas* const> canvases, const PixelRect& area, PictureFrame& frame) {
     list.Clear();
     atlas.Trim();
     boxes.Trim();
-    pictures.BeginFrame();
+    pictures.BeginFrame(area.width);
     pictureFrame = frame;
 
     const ScreenMetrics metrics = display.Metrics();
-    const PixelRect screen{0, 0, metrics.width, metrics.height};
-    nearScreen = Grown(screen.ToRect(), NearMargin * screen.ToRect().width);
+    FillBeside(area, {0, 0, metrics.width, metrics.height});
+    nearScreen = Grown(area.ToRect(), NearMargin * area.ToRect().width);
     for (Canvas* canvas : canvases) {
         canvasScale = canvas->ScaleFactor();
-        state = {.toPixels = {{canvasScale, 0}, {0, -canvasScale}, {0, screen.ToRect().height}}, .clip = screen};
+        const Vec2 bottomLeft{area.ToRect().x, area.ToRect().Max().y};
+        state = {.toPixels = {{canvasScale, 0}, {0, -canvasScale}, bottomLeft}, .clip = area};
         Visit(*canvas, false);
     }
 
     pictures.EndFrame();
     frame = pictureFrame;
     return list.Quads();
+}
+
+void Painter::FillBeside(const PixelRect& area, const PixelRect& screen) {
+    state = {.clip = screen};
+    const int right = area.x + area.width;
+    if (area.x > 0) Add(nullptr, {}, {0, 0, area.x, screen.height}, surround);
+    if (right < screen.width) Add(nullptr, {}, {right, 0, screen.width - right, screen.height}, surround);
 }
 
 void Painter::Visit(Element& element, bool isCell) {

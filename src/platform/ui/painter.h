@@ -22,9 +22,11 @@ class Painter {
 public:
     Painter(IDisplay& display, std::filesystem::path assetsFolder);
 
-    /// The list lasts until the next call.
-    std::span<const Quad> Paint(std::span<Canvas* const> canvases, PictureFrame& frame);
+    /// The canvases lie in `area`, and the surround beside it. The list lasts until the next call.
+    std::span<const Quad> Paint(std::span<Canvas* const> canvases, const PixelRect& area, PictureFrame& frame);
     [[nodiscard]] const PictureCache& Pictures() const { return pictures; }
+    /// What lies beside the canvases' area.
+    void SetSurround(Color color) { surround = color; }
 
     // For `Element::Draw`.
 
@@ -52,6 +54,7 @@ private:
         bool isMirrored = false;
     };
 
+    void FillBeside(const PixelRect& area, const PixelRect& screen);
     void Visit(Element& element, bool isCell);
     void Press(const Rect& rect, float amount);
     [[nodiscard]] Pose PoseOf(const Rect& rect) const;
@@ -69,6 +72,7 @@ private:
     PictureFrame pictureFrame;
     float canvasScale = 1;
     Rect nearScreen;
+    Color surround = Color::Black();
 };
 
 }  // namespace dogear
