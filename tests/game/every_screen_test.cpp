@@ -12,8 +12,6 @@
 namespace dogear {
 namespace {
 
-using testing::IsEmpty;
-
 /// A window that the game is played in.
 struct Shape {
     std::string name;
@@ -27,7 +25,7 @@ void PrintTo(const Shape& shape, std::ostream* out) {
     *out << shape.name;
 }
 
-/// Half a pixel each way, for what rounding does to the edges of a rectangle.
+/// For what rounding does to the edges of a rectangle.
 constexpr float Slack = 1;
 
 bool Holds(const Rect& outer, const Rect& inner) {
@@ -151,27 +149,35 @@ void TurnPageOn(Game& game) {
     game.Settle();
 }
 
-/// Reads on as a patient player does until the condition holds, looking at every screen on the way.
-void ReadUntil(Game& game, const std::function<bool()>& isThere, const std::function<void()>& look) {
-    PatientPlayer player{game, PatientPlayer::Route::Free};
-    for (int commands = 0; !isThere(); ++commands) {
-        ASSERT_LT(commands, 3000) << "Stuck at " << PlaceOf(game);
-        RunCommand(game, player.ReadOn());
-        look();
-    }
-}
-
 struct EveryScreen : testing::TestWithParam<Shape> {
-    EveryScreen() = default;
-
     /// Adds each fault that has not been seen before, with the screen and the shape.
     void Look(const std::string& screenName, const std::set<std::string>& neededWhole = {},
               bool isScrolledToTheEnd = false) {
         for (const std::string& fault : inspector.Faults(neededWhole, isScrolledToTheEnd)) {
-            if (seen.insert(fault).second) {
-                ADD_FAILURE() << GetParam().name << ", " << screenName << ": " << fault;
+            if (seen.insert(fault).second) ADD_FAILURE() << GetParam().name << ", " << screenName << ": " << fault;
+        }
+    }
+
+    /// Reads on as a patient player does until the condition holds, looking at every screen on the way. At the
+    /// first premium answer she tries to pay for it, with too few diamonds.
+    void ReadUntil(const std::function<bool()>& isThere) {
+        PatientPlayer player{game, PatientPlayer::Route::Free};
+        for (int commands = 0; !isThere(); ++commands) {
+            ASSERT_LT(commands, 3000) << "Stuck at " << PlaceOf(game);
+            RunCommand(game, player.ReadOn());
+            game.Settle();
+            Look("reading " + PlaceOf(game));
+            if (!hasTriedToPay && game.CanTap("premiumButton")) {
+                hasTriedToPay = true;
+                game.Tap("premiumButton");
+                Look("the not-enough-diamonds popup");
+                game.Tap("returnButton");
             }
         }
+    }
+
+    void ReadToTheLobby() {
+        ReadUntil([this] { return game.SceneName() == "LobbyScene"; });
     }
 
     Game game{
@@ -180,24 +186,10 @@ struct EveryScreen : testing::TestWithParam<Shape> {
         {.game = {.size = GetParam().size, .topInset = GetParam().topInset, .bottomInset = GetParam().bottomInset}}};
     Inspector inspector{game, GetParam()};
     std::set<std::string> seen;
+    bool hasTriedToPay = false;
 };
 
 TEST_P(EveryScreen, ShowsEveryControlAndTextWholeInTheSafeAreaAndUncovered) {
-    const auto read = [this](const std::string& chapterId) {
-        bool hasTriedToPay = false;
-        ReadUntil(
-            game, [&] { return game.Progress("second-night").GetChapterId() == chapterId; },
-            [&] {
-                game.Settle();
-                Look("reading " + PlaceOf(game));
-                if (!hasTriedToPay && game.CanTap("premiumButton")) {
-                    hasTriedToPay = true;
-                    game.Tap("premiumButton");
-                    Look("the not-enough-diamonds popup");
-                    game.Tap("returnButton");
-                }
-            });
-    };
     const std::vector<Stop> walk{
         {"the launch screen",
          [](Game& game) {
@@ -205,7 +197,10 @@ TEST_P(EveryScreen, ShowsEveryControlAndTextWholeInTheSafeAreaAndUncovered) {
              game.Wait(1);
          }},
         {"the start story's first screen", [](Game& game) { game.Wait(2); }},
-        {"the end of the first chapter", [&](Game&) { read("fresh-paint"); }},
+        {"the start of the second chapter",
+         [this](Game&) {
+             ReadUntil([this] { return game.Progress("second-night").GetChapterId() == "fresh-paint"; });
+         }},
         {"the top bar", [](Game& game) { game.Tap("appearingButton"); }},
         {"the wardrobe", [](Game& game) { game.Tap("wardrobeButton"); }},
         {"the story's details", [](Game& game) { game.Tap("crossButton"); }},
@@ -240,9 +235,12 @@ TEST_P(EveryScreen, ShowsEveryControlAndTextWholeInTheSafeAreaAndUncovered) {
         {"the profile tab scrolled", ScrollToTheEnd, {}, true},
         {"the notifications' permission",
          [](Game& game) {
+             // Off, and on again where the system has refused them.
              game.SetNotificationPermission(false);
              game.Tap("notificationSwitch");
+             game.Tap("notificationSwitch");
          }},
+        {"the profile tab again", [](Game& game) { game.Tap("OK"); }},
         {"the loading screen",
          [](Game& game) {
              game.Tap("galleryToggle");
@@ -251,6 +249,20 @@ TEST_P(EveryScreen, ShowsEveryControlAndTextWholeInTheSafeAreaAndUncovered) {
              game.Wait(1);
          }},
         {"the story, resumed", [](Game& game) { game.Settle(); }},
+        {"the lobby at the end of the second chapter", [this](Game&) { ReadToTheLobby(); }},
+        {"the not-enough-keys popup",
+         [](Game& game) {
+             // As if she had spent what the story gave her.
+             game.Saved().GetWalledData().SetKeys(0);
+             game.Tap("playButtonPrice");
+         }},
+        {"the story's end",
+         [this](Game&) {
+             game.Tap("closeButton");
+             game.Saved().GetWalledData().SetKeys(1);
+             game.Tap("playButtonPrice");
+             ReadToTheLobby();
+         }},
     };
     for (const Stop& stop : walk) {
         stop.reach(game);

@@ -43,17 +43,18 @@ public:
 
         const size_t firstText = reading.texts.size();
         const auto* label = dynamic_cast<const Label*>(&element);
-        if (label && !shown.IsEmpty() && opacity * label->GetColor().a > 0) {
+        if (label && opacity * label->GetColor().a > 0) {
             if (std::string text = label->ShownText(); !text.empty()) {
                 const TextFit fit = label->FitInRect();
+                // Also out of sight, where it may have fallen off the screen.
                 reading.labels.push_back({.text = text,
-                                          .rect = InPixels(element, shown),
+                                          .rect = shown.IsEmpty() ? Rect{} : InPixels(element, shown),
                                           .bounds = InPixels(element, bounds),
                                           .viewport = InPixels(element, viewport),
                                           .textSize = fit.size * element.GetCanvas().ScaleFactor(),
                                           .isShortened = fit.isShortened,
                                           .coveredBy = CoveringNames(*label, shown)});
-                reading.texts.push_back(std::move(text));
+                if (!shown.IsEmpty()) reading.texts.push_back(std::move(text));
             }
         }
 
@@ -110,6 +111,7 @@ private:
     /// The same for a label, which stops no touch itself: whatever does, and is not what the label lies in.
     [[nodiscard]] std::vector<std::string> CoveringNames(const Label& label, const Rect& shown) const {
         std::vector<std::string> names;
+        if (shown.IsEmpty()) return names;
         bool isSeenSomewhere = false;
         for (const Vec2 pixel : SamplePixels(label, shown)) {
             const Element* hit = HitTargetAt(runtime.Canvases(), pixel);

@@ -31,10 +31,10 @@ struct ReachableControl {
     std::vector<std::string> coveredBy;
 };
 
-/// A label that shows text now, and where.
+/// A label that has text to show now, and where, whether or not it is in sight.
 struct ShownLabel {
     std::string text;  ///< Without markup.
-    Rect rect;         ///< The part of it in sight.
+    Rect rect;         ///< The part of it in sight; empty if there is none.
     Rect bounds;       ///< All of it.
     std::optional<Rect> viewport;
     Vec2
@@ -50,7 +50,7 @@ struct ScreenReading {
     [[nodiscard]] const ReachableControl* Find(std::string_view target) const;
 
     std::vector<std::string> texts;  ///< Of the labels that are active, on screen and not transparent.
-    std::vector<ShownLabel> labels;  ///< The same labels.
+    std::vector<ShownLabel> labels;  ///< The same labels, and those that are active and not transparent out of sight.
     std::vector<ReachableControl> controls;
 };
 
