@@ -51,51 +51,16 @@ public:
     /// last of what it holds shows whole.
     std::vector<std::string> Faults(const std::set<std::string>& neededWhole, bool isScrolledToTheEnd) {
         const ScreenReading reading = game.Read();
-        std::vector<std::string> faults;
-        const auto add = [&faults](std::string fault) {
-            if (!fault.empty()) faults.push_back(std::move(fault));
-        };
-        std::map<std::string, Lowest> lowest;
-        const auto noteLowest = [&lowest](const std::string& what, const Rect& rect, const Rect& bounds,
-                                          const std::optional<Rect>& viewport, bool isCovered) {
-            if (!viewport) return;
-            Lowest& found = lowest[Describe(*viewport)];
-            if (bounds.Max().y < found.bottom - Slack) return;
-            found = {.what = what, .bottom = bounds.Max().y, .isClear = Holds(rect, bounds) && !isCovered};
-        };
-        for (const ReachableControl& control : reading.controls) {
-            // Such as the button that lies under the whole story, or the dim ground of a popup.
-            if (Holds(control.bounds, safeArea)) continue;
-            const std::string what = "control " + control.name + Quoted(control.labels);
-            add(PlaceFault(what, control.rect, control.bounds, control.viewport));
-            if (!control.coveredBy.empty() && !control.viewport) {
-                add(what + " lies under " + testing::PrintToString(control.coveredBy));
-            }
-            if (neededWhole.contains(control.name) &&
-                (!Holds(control.rect, control.bounds) || !control.coveredBy.empty())) {
-                add(what + " shows only " + Describe(control.rect) + " of " + Describe(control.bounds));
-            }
-            noteLowest(what, control.rect, control.bounds, control.viewport, !control.coveredBy.empty());
-        }
-        for (const ShownLabel& label : reading.labels) {
-            const std::string what = "text \"" + label.text + "\"";
-            add(PlaceFault(what, label.rect, label.bounds, label.viewport));
-            if (label.isShortened) add(what + " is shortened to fit " + Describe(label.bounds));
-            if (label.textSize.x > label.bounds.width + Slack || label.textSize.y > label.bounds.height + Slack) {
-                add(fmt::format("{} needs {:.0f} x {:.0f} in {}", what, label.textSize.x, label.textSize.y,
-                                Describe(label.bounds)));
-            }
-            if (!label.coveredBy.empty() && !label.viewport) {
-                add(what + " lies partly under " + testing::PrintToString(label.coveredBy));
-            }
-            noteLowest(what, label.rect, label.bounds, label.viewport, !label.coveredBy.empty());
-        }
+        Findings findings;
+        for (const ReachableControl& control : reading.controls) Inspect(control, neededWhole, findings);
+        for (const ShownLabel& label : reading.labels) Inspect(label, findings);
         if (isScrolledToTheEnd) {
-            for (const auto& [viewport, last] : lowest) {
-                if (!last.isClear) add(last.what + ", the last in its scroll view, can't be scrolled into sight");
+            for (const auto& [viewport, last] : findings.lowest) {
+                if (!last.isClear)
+                    findings.Add(last.what + ", the last in its scroll view, can't be scrolled into sight");
             }
         }
-        return faults;
+        return findings.faults;
     }
 
 private:
@@ -105,6 +70,52 @@ private:
         float bottom = -std::numeric_limits<float>::infinity();
         bool isClear = false;
     };
+
+    struct Findings {
+        void Add(std::string fault) {
+            if (!fault.empty()) faults.push_back(std::move(fault));
+        }
+
+        void NoteLowest(const std::string& what, const Rect& rect, const Rect& bounds,
+                        const std::optional<Rect>& viewport, bool isCovered) {
+            if (!viewport) return;
+            Lowest& found = lowest[Describe(*viewport)];
+            if (bounds.Max().y < found.bottom - Slack) return;
+            found = {.what = what, .bottom = bounds.Max().y, .isClear = Holds(rect, bounds) && !isCovered};
+        }
+
+        std::vector<std::string> faults;
+        std::map<std::string, Lowest> lowest;  ///< By the rectangle of the scroll view.
+    };
+
+    void Inspect(const ReachableControl& control, const std::set<std::string>& neededWhole, Findings& findings) const {
+        // Such as the button that lies under the whole story, or the dim ground of a popup.
+        if (Holds(control.bounds, safeArea)) return;
+        const std::string what = "control " + control.name + Quoted(control.labels);
+        findings.Add(PlaceFault(what, control.rect, control.bounds, control.viewport));
+        const bool isCovered = !control.coveredBy.empty();
+        if (isCovered && !control.viewport)
+            findings.Add(what + " lies under " + testing::PrintToString(control.coveredBy));
+        if (neededWhole.contains(control.name) && (!Holds(control.rect, control.bounds) || isCovered)) {
+            findings.Add(what + " shows only " + Describe(control.rect) + " of " + Describe(control.bounds));
+        }
+        findings.NoteLowest(what, control.rect, control.bounds, control.viewport, isCovered);
+    }
+
+    void Inspect(const ShownLabel& label, Findings& findings) const {
+        const std::string what = "text \"" + label.text + "\"";
+        findings.Add(PlaceFault(what, label.rect, label.bounds, label.viewport));
+        if (label.isShortened) findings.Add(what + " is shortened to fit " + Describe(label.bounds));
+        if (label.textSize.x > label.bounds.width + Slack || label.textSize.y > label.bounds.height + Slack) {
+            findings.Add(fmt::format("{} needs {:.0f} x {:.0f} in {}", what, label.textSize.x, label.textSize.y,
+                                     Describe(label.bounds)));
+        }
+        const bool isCovered = !label.coveredBy.empty();
+        if (isCovered && !label.viewport) {
+            findings.Add(what + " lies partly under " + testing::PrintToString(label.coveredBy));
+        }
+        findings.NoteLowest(what, label.rect, label.bounds, label.viewport, isCovered);
+    }
 
     static std::string Quoted(const std::vector<std::string>& labels) {
         return labels.empty() ? "" : " \"" + labels.front() + "\"";
