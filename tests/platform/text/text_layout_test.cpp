@@ -72,9 +72,9 @@ TEST_F(TextLayoutTest, TellsHowMuchRoomItTakesAndWhetherItIsShortenedToFit) {
     // Lines are 50 high, of which the 5 above the first and the 5 below the last are leading.
     const Vec2 room{WidthOf("00 00"), 50};
     const auto fit = [&](std::string_view text) { return TextLayout(text, style, fonts).FitIn(room); };
-    EXPECT_EQ(fit("00 00").size, Vec2(room.x, 40));
+    EXPECT_EQ(fit("00 00").size, (Vec2{room.x, 40}));
     EXPECT_FALSE(fit("00 00").isShortened);
-    EXPECT_EQ(fit("00 00 00").size, Vec2(room.x, 90));
+    EXPECT_EQ(fit("00 00 00").size, (Vec2{room.x, 90}));
     EXPECT_TRUE(fit("0 000000").isShortened);
 
     style.overflow = TextOverflow::Extend;
