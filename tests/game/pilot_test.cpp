@@ -22,8 +22,13 @@ TEST(Pilot, AnswersWithTheScreenAndTheEventsOnceTheGameIsSaved) {
     EXPECT_EQ(answer["ok"], true);
     EXPECT_EQ(answer["scene"], "GameScene");
     EXPECT_THAT(answer["texts"], Contains("Rain"));
-    EXPECT_EQ(answer["controls"][0],
-              nlohmann::json::parse(R"({"name": "continueButton", "labels": [], "rect": [0, 0, 540, 1080]})"));
+    // The top bar's handle lies over the story's button, which is under everything.
+    EXPECT_EQ(answer["controls"][0], nlohmann::json::parse(R"({"name": "continueButton", "labels": [],
+                                                               "rect": [0, 0, 540, 1080],
+                                                               "coveredBy": ["appearingButton"]})"));
+    EXPECT_THAT(
+        answer["labels"],
+        Contains(nlohmann::json::parse(R"({"text": "Rain", "rect": [48, 723, 444, 30], "textSize": [48, 23]})")));
     EXPECT_EQ(answer["events"], nlohmann::json::array());
     EXPECT_THAT(data.Read("prefs/UserDataKey"), HasSubstr(R"("nodeId": "Rain")"));
 }

@@ -116,11 +116,32 @@ const std::map<std::string, void (*)(Pilot&, Arguments&)> Commands{
     {"shot", [](Pilot& pilot, Arguments& arguments) { pilot.Shot(arguments.Text()); }},
 };
 
+nlohmann::ordered_json Describe(const Rect& rect) {
+    return {std::lround(rect.x), std::lround(rect.y), std::lround(rect.width), std::lround(rect.height)};
+}
+
+/// Leaves out what tells nothing new: bounds that are all in sight, no scroll view, nothing over it.
+void DescribePlace(nlohmann::ordered_json& described, const Rect& rect, const Rect& bounds,
+                   const std::optional<Rect>& viewport) {
+    described["rect"] = Describe(rect);
+    if (Describe(bounds) != described["rect"]) described["bounds"] = Describe(bounds);
+    if (viewport) described["viewport"] = Describe(*viewport);
+}
+
 nlohmann::ordered_json Describe(const ReachableControl& control) {
-    const Rect& rect = control.rect;
-    return {{"name", control.name},
-            {"labels", control.labels},
-            {"rect", {std::lround(rect.x), std::lround(rect.y), std::lround(rect.width), std::lround(rect.height)}}};
+    nlohmann::ordered_json described{{"name", control.name}, {"labels", control.labels}};
+    DescribePlace(described, control.rect, control.bounds, control.viewport);
+    if (!control.coveredBy.empty()) described["coveredBy"] = control.coveredBy;
+    return described;
+}
+
+nlohmann::ordered_json Describe(const ShownLabel& label) {
+    nlohmann::ordered_json described{{"text", label.text}};
+    DescribePlace(described, label.rect, label.bounds, label.viewport);
+    described["textSize"] = {std::lround(label.textSize.x), std::lround(label.textSize.y)};
+    if (label.isShortened) described["isShortened"] = true;
+    if (!label.coveredBy.empty()) described["coveredBy"] = label.coveredBy;
+    return described;
 }
 
 }  // namespace
@@ -146,8 +167,10 @@ std::string AnswerCommand(Pilot& pilot, const std::string& line) {
     const ScreenReading screen = pilot.Read();
     answer["scene"] = pilot.SceneName();
     answer["texts"] = screen.texts;
+    answer["labels"] = nlohmann::ordered_json::array();
+    for (const ShownLabel& label : screen.labels) answer["labels"].push_back(Describe(label));
     answer["controls"] = nlohmann::ordered_json::array();
-    std::ranges::transform(screen.controls, std::back_inserter(answer["controls"]), Describe);
+    for (const ReachableControl& control : screen.controls) answer["controls"].push_back(Describe(control));
     answer["events"] = nlohmann::json(pilot.TakeEvents());
     return answer.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }

@@ -88,7 +88,7 @@ GalleryFilterController::Tree GalleryFilterController::Build(Element& root) {
 
     root.SetLayoutHints({.height = TouchSize + 2 * Step});
     auto& content = root.AddAt<DelegatedSizeFitter>(Placement::Fill(Insets::Symmetric(Margin, Step)));
-    content.SetLayout(StackLayout::Row());
+    content.SetLayout(StackLayout::Row(0, {}, Anchor::Left));
     auto& highlighter = content.AddAt(Placement::At(Anchor::Center, {}));
     highlighter.SetLayoutHints({.isIgnored = true});
     highlighter.AddAt<Panel>(Placement::Fill(Insets::Symmetric(0, 1.5f * Step)), Highlight);
@@ -96,7 +96,7 @@ GalleryFilterController::Tree GalleryFilterController::Build(Element& root) {
 }
 
 GalleryFilterToggleSwitch::Tree GalleryFilterToggleSwitch::Build(Element& root) {
-    root.SetLayout(StackLayout::Row(0, Insets::Symmetric(3.5f * Step, 0)));
+    root.SetLayout(StackLayout::Row(0, Insets::Symmetric(3 * Step, 0)));
     root.SetLayoutHints({.height = TouchSize});
     return {.textLabel = root.Add<Label>("", Sized(ControlText, 38)), .normalColor = Quiet, .selectedColor = Paper};
 }

@@ -41,12 +41,8 @@ std::span<const PlacedGlyph> TextLayout::Place(Vec2 size) {
     placedSize = size;
     placed.clear();
 
-    const bool shrinks = style.overflow == TextOverflow::Shrink;
-    const float scale = shrinks ? ScaleToFit(size) : 1;
+    const auto [lines, scale] = Set(size);
     const Vec2 room = size * (1 / scale);
-    std::vector<Line> lines = Wrap(room.x);
-    if (shrinks) Truncate(lines, room);
-
     float top = (HeightOf(lines) - room.y) * (1 - style.alignment.y);
     for (const Line& line : lines) {
         const float height = line.size * style.lineHeight;
@@ -55,6 +51,28 @@ std::span<const PlacedGlyph> TextLayout::Place(Vec2 size) {
         top -= height;
     }
     return placed;
+}
+
+TextFit TextLayout::FitIn(Vec2 size) const {
+    const auto [lines, scale] = Set(size);
+    if (lines.empty()) return {};
+    // Its letters may reach into the leading above the first line and below the last, but no further.
+    const float leading = (style.lineHeight - 1) * (lines.front().size + lines.back().size) / 2;
+    TextFit fit{.size = {0, (HeightOf(lines) - leading) * scale}};
+    for (const Line& line : lines) {
+        fit.size.x = std::max(fit.size.x, line.width * scale);
+        fit.isShortened = fit.isShortened || line.splitsWord || line.hasEllipsis;
+    }
+    return fit;
+}
+
+TextLayout::Setting TextLayout::Set(Vec2 size) const {
+    const bool shrinks = style.overflow == TextOverflow::Shrink;
+    const float scale = shrinks ? ScaleToFit(size) : 1;
+    const Vec2 room = size * (1 / scale);
+    std::vector<Line> lines = Wrap(room.x);
+    if (shrinks) Truncate(lines, room);
+    return {std::move(lines), scale};
 }
 
 std::vector<TextLayout::Line> TextLayout::Wrap(float width) const {

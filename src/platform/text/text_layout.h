@@ -17,6 +17,12 @@ struct PlacedGlyph {
     float size = 0;
 };
 
+/// How a text sits in a rectangle.
+struct TextFit {
+    Vec2 size;                 ///< Of its lines: the widest, and all of them together without the outer leading.
+    bool isShortened = false;  ///< It breaks a word, or it ends in "…" because the rest is left out.
+};
+
 /// A text that is shaped once, and can then be measured and set in rectangles of any size.
 class TextLayout {
 public:
@@ -34,6 +40,8 @@ public:
 
     /// The glyphs that leave ink, in the order of the text. They last until the next call.
     [[nodiscard]] std::span<const PlacedGlyph> Place(Vec2 size);
+    /// Set as `Place` sets it, in a rectangle of that size.
+    [[nodiscard]] TextFit FitIn(Vec2 size) const;
 
 private:
     struct Line {
@@ -45,6 +53,13 @@ private:
         bool hasEllipsis = false;
     };
 
+    /// The lines that it is set in, in a rectangle of that size, and the scale that they are drawn at.
+    struct Setting {
+        std::vector<Line> lines;
+        float scale = 1;
+    };
+
+    [[nodiscard]] Setting Set(Vec2 size) const;
     [[nodiscard]] std::vector<Line> Wrap(float width) const;
     [[nodiscard]] Line NextLine(size_t begin, float width) const;
     [[nodiscard]] Line Measure(size_t begin, size_t end) const;

@@ -59,6 +59,10 @@ std::optional<float> Label::ContentHeight(float width) const {
     return Shaped().Height(width);
 }
 
+TextFit Label::FitInRect() const {
+    return Shaped().FitIn(LocalRect().Size());
+}
+
 float Label::CaretOffset(size_t index) const {
     return Shaped().Offset(index);
 }

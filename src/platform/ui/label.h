@@ -9,6 +9,7 @@
 namespace dogear {
 
 class TextLayout;
+struct TextFit;
 
 /// Shaped, kerned and wrapped UTF-8, with the tags of `RichText`. An unknown or broken tag shows as text.
 class Label : public Element {
@@ -35,6 +36,8 @@ public:
     [[nodiscard]] std::optional<float> ContentWidth() const override;
     [[nodiscard]] std::optional<float> ContentHeight(float width) const override;
     [[nodiscard]] float PreferredHeight(float width) const { return *ContentHeight(width); }
+    /// How its text sits in its rectangle as it is now.
+    [[nodiscard]] TextFit FitInRect() const;
     /// On one line of plain text: from the start of the text to the gap before the code point at `index`.
     [[nodiscard]] float CaretOffset(size_t index) const;
 

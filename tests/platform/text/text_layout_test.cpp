@@ -68,6 +68,22 @@ TEST_F(TextLayoutTest, ShrinksToFitAndThenEndsInAnEllipsis) {
     EXPECT_THAT(Lines("0000 0000 0000 0000", room), ElementsAre("00000000…"));
 }
 
+TEST_F(TextLayoutTest, TellsHowMuchRoomItTakesAndWhetherItIsShortenedToFit) {
+    // Lines are 50 high, of which the 5 above the first and the 5 below the last are leading.
+    const Vec2 room{WidthOf("00 00"), 50};
+    const auto fit = [&](std::string_view text) { return TextLayout(text, style, fonts).FitIn(room); };
+    EXPECT_EQ(fit("00 00").size, (Vec2{room.x, 40}));
+    EXPECT_FALSE(fit("00 00").isShortened);
+    EXPECT_EQ(fit("00 00 00").size, (Vec2{room.x, 90}));
+    EXPECT_TRUE(fit("0 000000").isShortened);
+
+    style.overflow = TextOverflow::Extend;
+    EXPECT_EQ(fit("00 00 00").size.x, WidthOf("00 00 00"));
+    style.overflow = TextOverflow::Shrink;
+    EXPECT_TRUE(fit("00 00 00 00 00 00").isShortened);
+    EXPECT_LE(fit("00 00 00 00 00 00").size.x, room.x);
+}
+
 TEST_F(TextLayoutTest, AFlagStaysWholeAndALetterThatNoFontHasTakesRoom) {
     const std::string flag = "\U0001F1EE\U0001F1F9";
     const float mark = WidthOf("\U0010FFFD");
