@@ -1,7 +1,6 @@
 #include "economy/free_key_service.h"
 
 #include "economy/bonus_currency_info.h"
-#include "platform/core/utils.h"
 #include "services/analytics/analytics_service.h"
 #include "services/notifications/local_notification_service.h"
 #include "services/real_time_service.h"
@@ -79,7 +78,7 @@ void FreeKeyService::Resume() {
 
 void FreeKeyService::Start(int seconds) {
     if (activeRoutine) activeRoutine->Stop();
-    activeRoutine = Utils::StartTimer(routineHelper, seconds, [this] { IncreaseKey(); });
+    activeRoutine.emplace(routineHelper, seconds, [this] { IncreaseKey(); });
 }
 
 void FreeKeyService::Reset() {

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "platform/core/routine.h"
+#include "platform/core/utils.h"
 
 namespace dogear {
 
@@ -30,6 +30,10 @@ public:
 
     /// Whole seconds until the key is due; 0 when none is pending.
     [[nodiscard]] int RemainingTimeInterval() const;
+    /// When the key comes, in game time, while the countdown runs: what every countdown on screen counts to.
+    [[nodiscard]] std::optional<double> DueTime() const {
+        return activeRoutine ? activeRoutine->DueTime() : std::nullopt;
+    }
 
     Event<int> OnStart;   ///< A countdown of that many seconds began.
     Event<> OnForceStop;  ///< Keys arrived from elsewhere.
@@ -52,7 +56,7 @@ private:
     const GalleryContentData& galleryContentData;
     GlobalRoutineHelper& routineHelper;
     GlobalLifecycleHelper& lifecycleHelper;
-    std::optional<TaskHandle> activeRoutine;  ///< Kept, though stopped, while the game is in the background.
+    std::optional<Utils::DueTimer> activeRoutine;  ///< Kept, though stopped, while the game is in the background.
     Subscription keysSubscription;
 };
 

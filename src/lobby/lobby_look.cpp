@@ -21,22 +21,26 @@ Element& UnderRow(const Styled::Header& header, Element& element) {
 
 }  // namespace
 
-void AddHeaderScrim(const Styled::Header& header) {
-    UnderRow(header, Styled::AddScrim(header.band, Placement::Fill({.bottom = -2 * Margin}), Ink.WithAlpha(0.6f),
-                                      Ink.WithAlpha(0)));
+Element& AddHeaderScrim(const Styled::Header& header) {
+    auto& scrim =
+        Styled::AddScrim(header.band, Placement::Fill({.bottom = -2 * Margin}), Ink.WithAlpha(0.6f), Ink.WithAlpha(0));
+    scrim.SetName("headerScrim");
+    return UnderRow(header, scrim);
 }
 
-Element& AddHeaderCover(const Styled::Header& header) {
+HeaderCover AddHeaderCover(const Styled::Header& header) {
     constexpr float Fade = 2 * Step;
     auto& cover = header.band.Add<Panel>(GroundPanel);
+    cover.SetName("headerCover");
     cover.SetHitTarget(true);
-    Styled::AddScrim(cover, Placement::Bottom(Fade, {.bottom = -Fade}), Ink, Ink.WithAlpha(0));
-    return UnderRow(header, cover);
+    auto& edge = Styled::AddScrim(cover, Placement::Bottom(Fade, {.bottom = -Fade}), Ink, Ink.WithAlpha(0));
+    return {UnderRow(header, cover), edge};
 }
 
 Element& AddPage(Element& root, std::string title, std::string subtitle) {
     auto& safeArea = root.Add<SafeAreaFitter>();
-    auto& page = root.Add<ScrollView>(Axis::Vertical).Content();
+    auto& scrollView = root.Add<ScrollView>(Axis::Vertical);
+    auto& page = scrollView.Content();
     page.SetLayout(StackLayout::Column(0, Insets::Symmetric(Margin, 0)));
     // The page starts below a band like the header that stands over it, and scrolls up under that.
     Styled::AddHeader(page, safeArea);
@@ -44,7 +48,9 @@ Element& AddPage(Element& root, std::string title, std::string subtitle) {
     page.Add<Label>(std::move(title), Sized(TitleText, 88));
     Styled::AddSpacer(page, Step);
     page.Add<Label>(std::move(subtitle), Colored(BodyText, Quiet));
-    AddHeaderCover(Styled::AddHeader(root, safeArea));
+    auto& edge = AddHeaderCover(Styled::AddHeader(root, safeArea)).edge;
+    // The page's words start just below it.
+    edge.Listen(scrollView.OnValueChanged, [&edge](Vec2 position) { edge.SetActive(position.y <= 0); });
 
     auto& column = page.Add();
     column.SetLayout(StackLayout::Column(2 * Step, {.top = Margin}));

@@ -9,9 +9,13 @@
 namespace dogear::LobbyLook {
 
 /// Darkens the top of a picture down to a little below the header, for the wallet and the system's own bar.
-void AddHeaderScrim(const Styled::Header& header);
+Element& AddHeaderScrim(const Styled::Header& header);
+struct HeaderCover {
+    Element& cover;
+    Element& edge;  ///< Soft, and so it lets through what lies under it: its owner puts it away before words come.
+};
 /// Hides what has been scrolled up behind the header.
-Element& AddHeaderCover(const Styled::Header& header);
+HeaderCover AddHeaderCover(const Styled::Header& header);
 
 /// A page of the tab bar that scrolls, under its title. Gives the column to fill.
 Element& AddPage(Element& root, std::string title, std::string subtitle);

@@ -10,10 +10,10 @@ namespace dogear {
 TimerLabel::TimerLabel(Element& parent, const TextStyle& style, TimeBase timeBase)
     : Element(parent), textLabel(Add<Label>("", style)), timeBase(timeBase) {}
 
-void TimerLabel::Setup(double seconds) {
-    expiresTime = seconds;
-    initialTime = GetTime();
+void TimerLabel::SetupUntil(double endTime) {
+    expiresAt = endTime;
     isCounting = true;
+    const double seconds = endTime - GetTime();
     previousHour = GetHour(seconds);
     previousMinute = GetMinutes(seconds);
     Resume();
@@ -56,7 +56,7 @@ Task TimerLabel::Tick() {
 }
 
 void TimerLabel::UpdateLabel() {
-    timeLeft = expiresTime - (GetTime() - initialTime);
+    timeLeft = expiresAt - GetTime();
     SetText(TimeConverter::TimerFormat(std::max(timeLeft, 0.0)));
 }
 

@@ -15,7 +15,10 @@ public:
     TimerLabel(Element& parent, const TextStyle& style, TimeBase timeBase = TimeBase::Scaled);
 
     /// Starts, or restarts, a countdown of that many seconds.
-    void Setup(double seconds);
+    void Setup(double seconds) { SetupUntil(GetTime() + seconds); }
+    /// Likewise, to that moment of its clock. Labels that count to the moment of one wait read alike on every frame,
+    /// however far apart they began.
+    void SetupUntil(double endTime);
     /// The label keeps its text.
     void Stop();
 
@@ -55,8 +58,7 @@ private:
     TimeBase timeBase;
     std::vector<WeakElement<TimerLabel>> timerLabelsForSync;
     bool isCounting = false;
-    double initialTime = 0;
-    double expiresTime = 0;
+    double expiresAt = 0;
     double timeLeft = 0;
     int previousHour = -1;
     int previousMinute = -1;

@@ -1,5 +1,7 @@
 #include "app/overlay/debug_gui.h"
-#include "support/game.h"
+#include "game/lobby/lobby_game.h"
+#include "platform/ui/canvas.h"
+#include "widgets/theme.h"
 
 namespace dogear {
 namespace {
@@ -100,6 +102,52 @@ TEST(DeveloperOverlay, MovesTheSavedPlaceOrSaysWhyNot) {
     EXPECT_THAT(game.Read().texts, Contains(HasSubstr("with id 'ch9'\nStory setting applied!")));
     game.Relaunch();
     EXPECT_TRUE(game.Shows("Noon"));
+}
+
+TEST(DeveloperOverlay, IsSetAsThePopupsAreOverAllOfTheScreen) {
+    struct Shape {
+        PixelSize size;
+        int topInset = 0;
+        int bottomInset = 0;
+    };
+    for (const Shape shape : {Shape{{540, 1080}}, Shape{{540, 1170}, 90, 60}}) {
+        SCOPED_TRACE(shape.size.height);
+        Game game{TwoChapters(true),
+                  {},
+                  {.game = {.size = shape.size, .topInset = shape.topInset, .bottomInset = shape.bottomInset}}};
+        game.Press(Key::DeveloperOverlay);
+        const ScreenReading screen = game.Read();
+        const Canvas& overlay = *game.GetRuntime().Canvases().back();
+
+        // Its dim takes every touch beside the form: nothing of the story under it can be reached.
+        std::vector<std::string> names;
+        for (const auto& control : screen.controls) names.push_back(control.name);
+        EXPECT_THAT(names, ElementsAre("storyId", "chapterId", "sceneId", "applyButton"));
+
+        const float margin = Theme::Margin * overlay.ScaleFactor();
+        for (const auto& control : screen.controls) {
+            EXPECT_GE(control.rect.x, margin) << control.name;
+            EXPECT_LE(control.rect.Max().x, static_cast<float>(shape.size.width) - margin) << control.name;
+            EXPECT_GE(control.rect.y, static_cast<float>(shape.topInset) + margin) << control.name;
+            EXPECT_LE(control.rect.Max().y, static_cast<float>(shape.size.height - shape.bottomInset) - margin);
+            for (const auto& other : screen.controls) {
+                if (&other == &control) continue;
+                EXPECT_TRUE(control.rect.Intersection(other.rect).IsEmpty()) << control.name << " and " << other.name;
+            }
+        }
+        // Each field's name stands clear of the fields and the button, so its border shows whole.
+        for (const std::string_view name : {"storyId", "chapterId", "sceneId"}) {
+            const auto* caption = FindActive<Label>(overlay, [&](const Label& label) { return label.Text() == name; });
+            ASSERT_NE(caption, nullptr) << name;
+            const Rect seen = caption->CanvasRect();
+            const Vec2 corner = overlay.PixelAt({seen.x, seen.Max().y});
+            const float scale = overlay.ScaleFactor();
+            const Rect pixels{corner.x, corner.y, seen.width * scale, seen.height * scale};
+            for (const auto& control : screen.controls) {
+                EXPECT_TRUE(pixels.Intersection(control.rect).IsEmpty()) << name << " and " << control.name;
+            }
+        }
+    }
 }
 
 }  // namespace

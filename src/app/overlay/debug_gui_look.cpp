@@ -6,53 +6,47 @@
 #include "widgets/styled.h"
 
 namespace dogear {
+
+using namespace Theme;
+
 namespace {
 
-constexpr float RowGap = 10;
 constexpr float FormTextSize = 48;
+constexpr TextStyle ConsoleText{.font = Sans, .size = 30, .color = Paper, .lineHeight = 1.35f};
+constexpr float ConsoleHeight = 8 * ConsoleText.size * ConsoleText.lineHeight + 4 * Step;
 constexpr size_t LongestConsoleLine = 240;
 
-/// The form's rows stand one under the other in the left half of the screen, from the fourth row down.
-Placement FormRow(const Element& root, int index) {
-    const Vec2 screen = root.GetCanvas().Size();
-    const float height = screen.y / 24;
-    return Placement::At(Anchor::TopLeft, {screen.x / 2, height},
-                         {RowGap, -static_cast<float>(3 + index) * (height + RowGap)});
-}
+/// A field under its name, as the game's own popups set a field.
+InputField& AddField(Element& card, const std::string& name) {
+    auto& row = card.Add();
+    row.SetLayout(StackLayout::Column(Step));
+    row.SetContentFit({.height = true});
+    row.Add<Label>(name, CaptionText);
 
-InputField& AddField(Element& form, int row, const std::string& name) {
-    InputFieldStyle style = Theme::TextField;
-    style.panel.radius = Theme::Step;
-    style.text = Theme::Aligned(Theme::Sized(Theme::ControlText, FormTextSize), Anchor::Left);
-    auto& field = form.AddAt<InputField>(FormRow(form, row), name, style);
-
-    auto& caption = form.AddAt<Panel>(FormRow(form, row), Theme::GlassPanel);
-    caption.SetAnchoredPosition(field.AnchoredPosition() + Vec2{field.Size().x + RowGap, 0});
-    caption.SetLayout(StackLayout::Row(0, Insets::Symmetric(2 * Theme::Step, 0)));
-    caption.SetContentFit({.width = true});
-    caption.Add<Label>(name, Theme::CaptionText);
+    InputFieldStyle style = TextField;
+    style.text = Aligned(Sized(ControlText, FormTextSize), Anchor::Left);
+    auto& field = row.Add<InputField>(name, style);
+    field.SetLayoutHints({.height = ButtonHeight});
     return field;
 }
 
 }  // namespace
 
 DebugGui::Tree DebugGui::Build(Element& root) {
+    // A popup of the game's own: the whole screen dimmed, and a card with the form over the latest lines of the log.
     auto& form = root.Add();
-    InputField& storyId = AddField(form, 0, "storyId");
-    InputField& chapterId = AddField(form, 1, "chapterId");
-    InputField& sceneId = AddField(form, 2, "sceneId");
-    const auto apply = Styled::AddMainButton(form, "applyButton", "Apply");
-    apply.button.Place(FormRow(root, 3));
-    apply.label.SetStyle(Theme::Sized(apply.label.Style(), FormTextSize));
+    auto& card = Styled::AddPopupFrame(form).card;
+    InputField& storyId = AddField(card, "storyId");
+    InputField& chapterId = AddField(card, "chapterId");
+    InputField& sceneId = AddField(card, "sceneId");
+    const auto apply = Styled::AddMainButton(card, "applyButton", "Apply");
+    apply.label.SetStyle(Sized(apply.label.Style(), FormTextSize));
 
-    auto& console = root.AddAt<Panel>({.anchorMax = {1, 0.45f}}, PanelStyle{.color = Theme::Ink.WithAlpha(0.92f)});
-    console.SetHitTarget(true);
+    auto& console = card.Add<Panel>(PanelStyle{.color = Ink, .radius = Radius});
+    console.SetLayoutHints({.height = ConsoleHeight});
     console.SetClipsChildren(true);
-    auto& safeArea = root.Add<SafeAreaFitter>();
-    auto& consoleLabel = console.Add<Label>("", Theme::Aligned(Theme::Sized(Theme::BodyText, 30), Anchor::BottomLeft));
-    FollowSafeArea(consoleLabel, safeArea, [&consoleLabel](const Insets& safe) {
-        consoleLabel.Place(Placement::Fill({2 * Theme::Step, 2 * Theme::Step, 0, Styled::BottomClearance(safe)}));
-    });
+    auto& consoleLabel = console.Add<Label>("", Aligned(ConsoleText, Anchor::BottomLeft));
+    consoleLabel.Place(Placement::Fill(Insets::All(2 * Step)));
     return {form, storyId, chapterId, sceneId, apply.button, console, consoleLabel};
 }
 
@@ -61,7 +55,7 @@ std::string DebugGui::ConsoleLine(LogLevel level, const std::string& text) {
     std::ranges::replace(line, '\n', ' ');
     // Warnings and errors quote outside text; the game's own notes may be coloured.
     if (level == LogLevel::Info) return line;
-    return RichText::Color(RichText::Literal(line), level == LogLevel::Warning ? Theme::Gold : Theme::Rose);
+    return RichText::Color(RichText::Literal(line), level == LogLevel::Warning ? Gold : Rose);
 }
 
 }  // namespace dogear

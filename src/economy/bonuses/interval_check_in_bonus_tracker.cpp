@@ -1,6 +1,5 @@
 #include "economy/bonuses/interval_check_in_bonus_tracker.h"
 
-#include "platform/core/utils.h"
 #include "userdata/bonus_data.h"
 
 namespace dogear {
@@ -28,7 +27,7 @@ int IntervalCheckInBonusTracker::RemainingTimeInterval() const {
 }
 
 void IntervalCheckInBonusTracker::CatchUp() {
-    if (timer) ReportOrWaitOn();
+    if (timer.DueTime()) ReportOrWaitOn();
 }
 
 void IntervalCheckInBonusTracker::StartTimer() {
@@ -36,12 +35,11 @@ void IntervalCheckInBonusTracker::StartTimer() {
     if (const auto corrected = realTimeService.CorrectedWaitStart(bonusTrackerUserData.Date())) {
         bonusTrackerUserData.SetDate(*corrected);
     }
-    timer = Utils::StartTimer(routineHelper, RemainingTimeInterval(), [this] { ReportOrWaitOn(); });
+    timer = Utils::DueTimer(routineHelper, RemainingTimeInterval(), [this] { ReportOrWaitOn(); });
 }
 
 void IntervalCheckInBonusTracker::StopTimer() {
-    if (timer) timer->Stop();
-    timer.reset();
+    timer.Stop();
 }
 
 void IntervalCheckInBonusTracker::ReportOrWaitOn() {

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "economy/bonuses/bonus_tracker.h"
-#include "platform/core/routine.h"
+#include "platform/core/utils.h"
 #include "services/real_time_service.h"
 
 namespace dogear {
@@ -26,6 +26,8 @@ public:
 
     /// Whole seconds until it is ready.
     [[nodiscard]] int RemainingTimeInterval() const;
+    /// When its timer ends, in game time, while it runs: what a countdown on screen counts to.
+    [[nodiscard]] std::optional<double> DueTime() const { return timer.DueTime(); }
 
     /// Sets a running timer anew by the date, or ends it if its time has passed.
     void CatchUp();
@@ -38,7 +40,7 @@ private:
     const RealTimeService& realTimeService;
     GlobalRoutineHelper& routineHelper;
     BonusTrackerDateData& bonusTrackerUserData;
-    std::optional<TaskHandle> timer;  ///< None once the bonus has been reported ready.
+    Utils::DueTimer timer;  ///< Stopped once the bonus has been reported ready.
 };
 
 }  // namespace dogear

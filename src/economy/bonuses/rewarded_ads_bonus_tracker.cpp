@@ -4,7 +4,6 @@
 
 #include "economy/ads/mediation_service.h"
 #include "platform/core/uid_helper.h"
-#include "platform/core/utils.h"
 #include "services/analytics/analytics_service.h"
 #include "userdata/bonus_data.h"
 
@@ -58,6 +57,14 @@ int RewardedAdsBonusTracker::RemainingTimeInterval() const {
     return dates.empty() ? 0 : SecondsLeft(EarliestSlot()->second);
 }
 
+std::optional<double> RewardedAdsBonusTracker::DueTime() const {
+    std::optional<double> first;
+    for (const auto& [id, slot] : dates) {
+        if (const auto due = slot.timer.DueTime(); due && (!first || *due < *first)) first = due;
+    }
+    return first;
+}
+
 void RewardedAdsBonusTracker::CatchUp() {
     // A copy: freeing a slot changes the map.
     for (const auto& [id, slot] : Slots(dates)) {
@@ -103,9 +110,9 @@ void RewardedAdsBonusTracker::StartTracking() {
 }
 
 void RewardedAdsBonusTracker::ResumeAfter(const std::string& id, int seconds) {
-    TaskHandle& timer = dates.at(id).timer;
+    Utils::DueTimer& timer = dates.at(id).timer;
     timer.Stop();
-    timer = Utils::StartTimer(routineHelper, seconds, [this, id] { MarkAvailable(id); });
+    timer = Utils::DueTimer(routineHelper, seconds, [this, id] { MarkAvailable(id); });
 }
 
 void RewardedAdsBonusTracker::MarkAvailable(const std::string& id) {

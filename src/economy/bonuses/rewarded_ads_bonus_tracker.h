@@ -4,7 +4,7 @@
 #include <string>
 
 #include "economy/bonuses/bonus_tracker.h"
-#include "platform/core/routine.h"
+#include "platform/core/utils.h"
 #include "services/analytics/analytics_vocabulary.h"
 #include "services/real_time_service.h"
 
@@ -34,6 +34,8 @@ public:
     [[nodiscard]] int NumberOfAdsAvailable() const;
     /// Whole seconds until the next slot is free; 0 when none is taken.
     [[nodiscard]] int RemainingTimeInterval() const;
+    /// When the first of the slots' timers ends, in game time: what a countdown on screen counts to.
+    [[nodiscard]] std::optional<double> DueTime() const;
 
     /// Sets the timers anew by the date, and frees the slots whose time has passed.
     void CatchUp();
@@ -41,7 +43,7 @@ public:
 private:
     struct Slot {
         DateTime start;
-        TaskHandle timer;
+        Utils::DueTimer timer;
     };
     using Slots = std::map<std::string, Slot>;
 

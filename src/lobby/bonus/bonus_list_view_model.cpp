@@ -23,7 +23,7 @@ BonusCellViewObject CreateViewObject(const IBonusTracker& tracker, std::string t
 BonusCellViewObject TimerViewObject(const auto& tracker, std::string title) {
     auto record = CreateViewObject(tracker, std::move(title));
     record.Condition = BonusCellViewObject::ConditionType::Timer;
-    record.ConditionTimeIntervalSeconds = tracker.RemainingTimeInterval();
+    record.ConditionEndTime = tracker.DueTime();
     return record;
 }
 

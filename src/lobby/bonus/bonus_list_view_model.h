@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "content/currency_type.h"
@@ -20,7 +21,8 @@ struct BonusCellViewObject {
     std::string CollectTitle;
     std::string ConditionTitle;
     std::string ValueString;
-    int ConditionTimeIntervalSeconds = 0;
+    /// When the countdown ends, in game time: when the tracker's own timer does.
+    std::optional<double> ConditionEndTime;
     BonusItem Bonus{};
     CurrencyType Currency{};
     ConditionType Condition{};

@@ -24,15 +24,15 @@ void BonusTableCell::Configure(const BonusCellViewObject& record) {
     const bool isTimed = record.Condition == BonusCellViewObject::ConditionType::Timer;
     ui.countdown.SetActive(isTimed);
     ui.conditionLabel.SetText(record.ConditionTitle);
-    if (isTimed && !record.IsReadyToCollect) {
-        StartTimer(record.ConditionTimeIntervalSeconds);
+    if (isTimed && !record.IsReadyToCollect && record.ConditionEndTime) {
+        StartTimerUntil(*record.ConditionEndTime);
     } else {
         ui.timerLabel.Stop();
     }
 }
 
-void BonusTableCell::StartTimer(int seconds) {
-    ui.timerLabel.Setup(seconds);
+void BonusTableCell::StartTimerUntil(double endTime) {
+    ui.timerLabel.SetupUntil(endTime);
 }
 
 void BonusTableCell::ShowReady(bool isReady) {

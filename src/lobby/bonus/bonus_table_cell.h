@@ -18,7 +18,8 @@ public:
 
     [[nodiscard]] BonusItem GetBonusItem() const { return bonusItem; }
     void Configure(const BonusCellViewObject& record);
-    void StartTimer(int seconds);
+    /// Counts down to that moment of game time.
+    void StartTimerUntil(double endTime);
 
     std::function<void(BonusTableCell&)> OnCollect;
     std::function<void(BonusTableCell&)> OnTimerExpire;  ///< By then it shows its button.

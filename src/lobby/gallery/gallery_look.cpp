@@ -45,13 +45,16 @@ GalleryScreen::Tree GalleryScreen::Build(Element& root, const LobbyServices& ser
     list.SetLayoutHints({.minHeight = 0.4f * screenHeight});
 
     const auto header = Styled::AddHeader(root, safeArea);
-    AddHeaderScrim(header);
+    auto& scrim = AddHeaderScrim(header);
+    const auto cover = AddHeaderCover(header);
     return {.scrollView = scrollView,
             .storyPreview = card,
             .filterController = filters,
             .storiesListPlaceholder = list,
             .bookmarkPlaceholderLabel = AddBookmarkPlaceholder(list),
-            .headerCover = AddHeaderCover(header)};
+            .headerScrim = scrim,
+            .headerCover = cover.cover,
+            .headerCoverEdge = cover.edge};
 }
 
 GalleryStoryPreview::Tree GalleryStoryPreview::Build(Element& root) {

@@ -17,8 +17,6 @@ namespace dogear {
 namespace {
 
 constexpr float ParallaxShare = 1.f / 3;
-/// The share of the card's height over which the header turns from clear to solid.
-constexpr float HeaderCoverShare = 0.5f;
 
 }  // namespace
 
@@ -145,8 +143,14 @@ void GalleryScreen::ScrollViewDidScroll(Vec2 position) {
     ui.storyPreview.Place(Placement::Top(initialPreviewPlaceholderHeight + pulled, {.top = -pulled}));
     ui.storyPreview.SinkPoster(scrolled * ParallaxShare);
 
-    const float cover = std::min(scrolled / (initialPreviewPlaceholderHeight * HeaderCoverShare), 1.f);
+    // The header turns from clear to solid while only the poster goes under it, and its scrim and soft edge go,
+    // which would let the words below them show: by the time the card's first words come up to the scrim's edge,
+    // nothing of the header is see-through.
+    const float rise = ui.storyPreview.WordsTop() - ui.headerScrim.Size().y;
+    const float cover = scrolled <= 0 ? 0 : rise > 0 ? std::min(scrolled / rise, 1.f) : 1;
     ui.headerCover.SetGroup({.opacity = cover, .blocksHits = cover == 1});
+    ui.headerCoverEdge.SetActive(cover < 1);
+    ui.headerScrim.SetOpacity(1 - cover);
 }
 
 }  // namespace dogear

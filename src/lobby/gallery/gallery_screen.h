@@ -33,7 +33,9 @@ private:
         GalleryFilterController& filterController;
         GalleryItemsPlaceholderController& storiesListPlaceholder;
         Element& bookmarkPlaceholderLabel;
+        Element& headerScrim;
         Element& headerCover;
+        Element& headerCoverEdge;
     };
     static Tree Build(Element& root, const LobbyServices& services);
 

@@ -16,6 +16,8 @@ public:
 
     void Configure(const StoryDetailsData& story, const PlayableChapter& playable, bool hasProgress);
     void SetBookmarked(bool isBookmarked) { ui.bookmarkToggle.SetIsOn(isBookmarked); }
+    /// How far below its top edge its words begin, those of the title's art first.
+    [[nodiscard]] float WordsTop() const { return CanvasRect().Max().y - ui.iconImage.CanvasRect().Max().y; }
     /// Lowers the poster behind the card's texts.
     void SinkPoster(float depth) { ui.previewImage.SetAnchoredPosition({0, -depth}); }
 

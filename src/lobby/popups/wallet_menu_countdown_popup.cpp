@@ -16,22 +16,24 @@ WalletMenuCountdownPopup::WalletMenuCountdownPopup(Element& parent, FreeKeyServi
 
 void WalletMenuCountdownPopup::Subscribe() {
     Unsubscribe();
-    subscriptions += freeKeyService.OnStart.Subscribe([this](int seconds) { Show(seconds); });
+    subscriptions += freeKeyService.OnStart.Subscribe([this](int /*seconds*/) { SetupCountdown(); });
     subscriptions += freeKeyService.OnForceStop.Subscribe([this] { Hide(); });
     SetupCountdown();
 }
 
 void WalletMenuCountdownPopup::SetupCountdown() {
-    if (const int seconds = freeKeyService.RemainingTimeInterval(); seconds > 0) {
-        Show(seconds);
+    // The service's own timer, not the date: every countdown of the key then reads the same second, and ends as the
+    // key comes.
+    if (const auto dueTime = freeKeyService.DueTime()) {
+        Show(*dueTime);
     } else {
         Hide();
     }
 }
 
-void WalletMenuCountdownPopup::Show(int seconds) {
+void WalletMenuCountdownPopup::Show(double dueTime) {
     SetActive(true);
-    ui.timerLabel.Setup(seconds);
+    ui.timerLabel.SetupUntil(dueTime);
 }
 
 }  // namespace dogear

@@ -28,7 +28,7 @@ private:
     static Tree Build(Panel& root, Form form);
 
     void SetupCountdown();
-    void Show(int seconds);
+    void Show(double dueTime);
     void Hide() { SetActive(false); }
     void TimerDidExpire() { Hide(); }
 

@@ -47,6 +47,14 @@ TaskHandle StartTimer(RoutineHost& host, double time, Callback callback) {
     return host.StartRoutine(CreateTimer(host, time, std::move(callback)));
 }
 
+DueTimer::DueTimer(RoutineHost& host, double time, Callback callback)
+    : handle(StartTimer(host, time, std::move(callback))), dueTime(host.GetScope().Time() + time) {}
+
+void DueTimer::Stop() {
+    handle.Stop();
+    dueTime.reset();
+}
+
 Routine Timer(RoutineHost& host, float time, ProgressCallback progress) {
     return std::bind_front(ReportProgress, &host.GetScope(), time, std::move(progress));
 }

@@ -3,6 +3,8 @@
 #include "game/lobby/lobby_game.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "widgets/fitters.h"
 
 namespace dogear {
 namespace {
@@ -15,6 +17,58 @@ std::vector<std::string> ListedTitles(Game& game) {
     std::vector<std::string> titles;
     for (const auto& labels : LabelsOf(game, "actionButton")) titles.push_back(labels.front());
     return titles;
+}
+
+/// How opaque it is drawn, with its ancestors; 0 if any of them is inactive.
+float ShownOpacity(const Element& element) {
+    float opacity = 1;
+    for (const Element* shown = &element; shown; shown = shown->Parent()) {
+        if (!shown->IsActive()) return 0;
+        opacity *= shown->Opacity();
+    }
+    return opacity;
+}
+
+bool IsInHeader(const Element& element) {
+    for (const Element* above = element.Parent(); above; above = above->Parent()) {
+        if (dynamic_cast<const HeaderSafeAreaFitter*>(above)) return true;
+    }
+    return false;
+}
+
+struct HeaderAndWords {
+    std::vector<const Element*> parts;  ///< Of a header's see-through band, each cover and scrim.
+    std::vector<const Label*> words;    ///< Of the page.
+};
+
+void Collect(const Element& element, HeaderAndWords& found) {
+    if (!element.IsActive()) return;
+    if (const auto* label = dynamic_cast<const Label*>(&element); label && !label->Text().empty()) {
+        if (!IsInHeader(*label) && ShownOpacity(*label) > 0) found.words.push_back(label);
+    }
+    if (element.Name() == "headerCover" || element.Name() == "headerScrim") found.parts.push_back(&element);
+    for (const auto& child : element.Children()) Collect(*child, found);
+}
+
+void FindSeen(const Element& part, bool isCover, const HeaderAndWords& found, std::vector<std::string>& seen) {
+    const float opacity = ShownOpacity(part);
+    if (opacity == 0) return;
+    for (const Label* label : found.words) {
+        if (!label->CanvasRect().Intersection(part.CanvasRect()).IsEmpty() && (!isCover || opacity < 1)) {
+            seen.push_back(label->Text());
+        }
+    }
+    // What a cover draws beside its own ground, such as a soft edge, lets through what lies under it.
+    for (const auto& child : part.Children()) FindSeen(*child, false, found, seen);
+}
+
+/// The words of the page over which a part of a header lies without hiding them.
+std::vector<std::string> WordsSeenThroughTheHeader(const Element& root) {
+    HeaderAndWords found;
+    Collect(root, found);
+    std::vector<std::string> seen;
+    for (const Element* part : found.parts) FindSeen(*part, part->Name() == "headerCover", found, seen);
+    return seen;
 }
 
 TEST(Gallery, FiltersNarrowTheListAndLikedFollowsTheHearts) {
@@ -175,6 +229,27 @@ TEST(Gallery, ALargeCatalogueCostsOneSaveAndOnlyThePostersNearTheScreen) {
         game.Settle();
         game.Draw();
         EXPECT_LT(game.GetRuntime().GetGraphics().ResidentPictures(), 40U);
+    }
+}
+
+TEST(Lobby, NoWordsShowThroughTheHeaderAtAnyScrollOfAnyTab) {
+    for (const PixelSize size : {PixelSize{540, 1170}, PixelSize{600, 800}}) {
+        const bool isNotched = size.height == 1170;
+        Game game{PricedFerry(1, 1),
+                  {},
+                  {.game = {.size = size, .topInset = isNotched ? 90 : 0, .bottomInset = isNotched ? 60 : 0}}};
+        LeaveToGallery(game);
+        for (const char* tab : {"Stories", "Bonuses", "Profile"}) {
+            game.Tap(tab);
+            const float x = static_cast<float>(size.width) / 2;
+            // In short slow drags, each a little more than a finger must move before the page follows it.
+            for (int drag = 0; drag < 24; ++drag) {
+                ASSERT_THAT(WordsSeenThroughTheHeader(*game.GetRuntime().Canvases().front()), IsEmpty())
+                    << tab << " at " << size.width << "x" << size.height << ", after " << drag << " drags";
+                game.Drag({x, 700}, {x, 640}, 0.6);
+                game.Settle();
+            }
+        }
     }
 }
 
