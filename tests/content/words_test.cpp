@@ -6,6 +6,7 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -30,109 +31,165 @@ bool IsNameCharacter(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == ':';
 }
 
-/// The literals of C++ source, outside comments, character literals and preprocessor lines. Enough of the language
-/// for this game's own sources, which clang-format keeps tidy.
-std::vector<Literal> LiteralsOf(const std::string& source) {
-    static const std::set<std::string> Keywords{"return", "co_return", "co_await", "co_yield", "throw",
-                                                "if",     "while",     "for",      "switch",   "else"};
-    std::vector<Literal> literals;
-    std::vector<std::string> calls;  // One for each open parenthesis, empty where it is no call.
-    int line = 1;
-    bool lineStart = true;
-    for (std::size_t at = 0; at < source.size(); ++at) {
-        const char c = source[at];
-        if (c == '\n') {
-            ++line;
-            lineStart = true;
-            continue;
-        }
-        if (std::isspace(static_cast<unsigned char>(c))) continue;
-        const bool wasLineStart = std::exchange(lineStart, false);
-        if (wasLineStart && c == '#') {
-            while (at < source.size() && source[at] != '\n') at += source[at] == '\\' ? 2 : 1;
-            --at;
-        } else if (source.compare(at, 2, "//") == 0) {
-            at = source.find('\n', at) - 1;
-        } else if (source.compare(at, 2, "/*") == 0) {
-            const std::size_t end = source.find("*/", at + 2);
-            line += static_cast<int>(std::count(source.begin() + at, source.begin() + end, '\n'));
-            at = end + 1;
-        } else if (c == '\'' && !(at > 0 && std::isxdigit(static_cast<unsigned char>(source[at - 1])))) {
-            for (++at; source[at] != '\''; ++at) at += source[at] == '\\';
-        } else if (c == 'R' && source.compare(at + 1, 1, "\"") == 0 && !(at > 0 && IsNameCharacter(source[at - 1]))) {
-            const std::size_t open = source.find('(', at);
-            const std::string close = ")" + source.substr(at + 2, open - at - 2) + "\"";
-            const std::size_t end = source.find(close, open);
-            literals.push_back({line, source.substr(open + 1, end - open - 1), {calls.rbegin(), calls.rend()}});
-            line += static_cast<int>(std::count(source.begin() + at, source.begin() + end, '\n'));
-            at = end + close.size() - 1;
-        } else if (c == '"') {
-            std::string text;
-            for (++at; source[at] != '"'; ++at) {
-                if (source[at] == '\\') text += source[at++];
-                text += source[at];
-            }
-            literals.push_back({line, text, {calls.rbegin(), calls.rend()}});
-        } else if (c == '(') {
-            // The name before it; in a declaration such as `CLI::App commandLine(`, its type.
-            auto NameBefore = [&source](std::size_t end) {
-                while (end > 0 && std::isspace(static_cast<unsigned char>(source[end - 1]))) --end;
-                // Past the arguments of a template, as in `add_option_function<std::string>(`.
-                for (int depth = 0; end > 0 && (depth > 0 || source[end - 1] == '>'); --end) {
-                    depth += source[end - 1] == '>' ? 1 : source[end - 1] == '<' ? -1 : 0;
-                }
-                std::size_t begin = end;
-                while (begin > 0 && IsNameCharacter(source[begin - 1])) --begin;
-                return std::pair{source.substr(begin, end - begin), begin};
-            };
-            const auto [name, begin] = NameBefore(at);
-            const auto [type, typeBegin] = NameBefore(begin);
-            const bool isDeclaration = !name.empty() && !type.empty() && !Keywords.contains(type) &&
-                                       std::isupper(static_cast<unsigned char>(type[0]));
-            calls.push_back(isDeclaration ? type : name);
-        } else if (c == ')' && !calls.empty()) {
-            calls.pop_back();
-        } else if (c == ';' || c == '{' || c == '}') {
-            calls.clear();
-        } else if (source.compare(at, 6, "throw ") == 0 && !(at > 0 && IsNameCharacter(source[at - 1]))) {
-            // What is thrown is a developer's reading wherever it ends, until the end of the statement.
-            calls.emplace_back("throw");
-            at += 5;
-        } else if (IsNameCharacter(c)) {
-            while (at + 1 < source.size() && IsNameCharacter(source[at + 1])) ++at;
-        }
-    }
-    return literals;
+bool IsSpace(char c) {
+    return std::isspace(static_cast<unsigned char>(c));
 }
 
-/// Where the game draws the line between its words and the rest of its texts. A text is a player's reading when
-/// she may see it on a screen, in the desktop's box that says why the game can't start, or as the name of the
-/// phone's channel of notifications. These are not:
-/// - what logs, exceptions and failed checks say, which a developer reads;
-/// - the command line's help, which names the options in the same calls; a phone has no command line;
-/// - the developer overlay, which only a developer build has;
-/// - names: of controls, content keys, analytics events and fields, scenes and files, which are one word that is
-///   written in lower case first, has a capital inside or a digit or an underscore, or is a path;
-/// - what has no letter outside its fields, such as "{} {}", which arranges words and is none;
-/// - `content/` and `userdata/`, which hold what writers write (and the checker's lines for them) and what is
-///   saved, and `platform/` and `host/`, which know no words of the game's. A writer's words reach the screen
-///   through the content.
+/// The literals of C++ source, outside comments, character literals and preprocessor lines. Enough of the language
+/// for this game's own sources, which clang-format keeps tidy.
+class LiteralReader {
+public:
+    explicit LiteralReader(std::string source) : source(std::move(source)) {}
+
+    std::vector<Literal> Read() && {
+        while (at < source.size()) ReadNext();
+        return std::move(literals);
+    }
+
+private:
+    void ReadNext() {
+        const char c = source[at];
+        const bool wasLineStart = std::exchange(lineStart, c == '\n' || (lineStart && IsSpace(c)));
+        if ((wasLineStart && c == '#') || StartsWith("//")) {
+            SkipPast("\n", 0);
+        } else if (StartsWith("/*")) {
+            SkipPast("*/", 2);
+        } else if (c == '\'' && !(at > 0 && std::isxdigit(static_cast<unsigned char>(source[at - 1])))) {
+            ReadQuoted('\'');
+        } else if (c == '"') {
+            literals.push_back({line, ReadQuoted('"'), Calls()});
+        } else if (StartsWith("R\"")) {
+            ReadRaw();
+        } else if (c == '(') {
+            calls.push_back(CallBefore(at));
+            Skip(1);
+        } else if (c == ')') {
+            if (!calls.empty()) calls.pop_back();
+            Skip(1);
+        } else if (c == ';' || c == '{' || c == '}') {
+            calls.clear();
+            Skip(1);
+        } else if (IsNameCharacter(c)) {
+            ReadName();
+        } else {
+            Skip(1);
+        }
+    }
+
+    [[nodiscard]] bool StartsWith(std::string_view text) const { return source.compare(at, text.size(), text) == 0; }
+
+    /// Moves on by so many characters, counting lines.
+    void Skip(std::size_t count) {
+        const std::size_t end = std::min(at + count, source.size());
+        line += static_cast<int>(std::count(source.data() + at, source.data() + end, '\n'));
+        at = end;
+    }
+
+    /// To the end of `text`, which is looked for from `from` on; a line ending in a backslash goes on.
+    void SkipPast(std::string_view text, std::size_t from) {
+        std::size_t end = source.find(text, at + from);
+        while (text == "\n" && end != std::string::npos && end > 0 && source[end - 1] == '\\') {
+            end = source.find(text, end + 1);
+        }
+        Skip(end == std::string::npos ? source.size() : end + text.size() - at);
+    }
+
+    /// Its text, with escapes as written.
+    std::string ReadQuoted(char quote) {
+        const std::size_t begin = at + 1;
+        std::size_t end = begin;
+        while (end < source.size() && source[end] != quote) end += source[end] == '\\' ? 2 : 1;
+        Skip(end + 1 - at);
+        return source.substr(begin, end - begin);
+    }
+
+    void ReadRaw() {
+        const std::size_t open = source.find('(', at);
+        const std::string close = ")" + source.substr(at + 2, open - at - 2) + "\"";
+        const std::size_t end = source.find(close, open);
+        literals.push_back({line, source.substr(open + 1, end - open - 1), Calls()});
+        Skip(end + close.size() - at);
+    }
+
+    void ReadName() {
+        std::size_t end = at;
+        while (end < source.size() && IsNameCharacter(source[end])) ++end;
+        // What is thrown is a developer's reading, wherever it ends, until the end of the statement.
+        if (source.compare(at, end - at, "throw") == 0) calls.emplace_back("throw");
+        Skip(end - at);
+    }
+
+    /// The name before the parenthesis at `open`; in a declaration such as `CLI::App commandLine(`, its type.
+    [[nodiscard]] std::string CallBefore(std::size_t open) const {
+        const auto [name, begin] = NameBefore(open);
+        const auto [type, typeBegin] = NameBefore(begin);
+        const bool isDeclaration = !name.empty() && !type.empty() && !Keywords.contains(type) &&
+                                   std::isupper(static_cast<unsigned char>(type[0]));
+        return isDeclaration ? type : name;
+    }
+
+    [[nodiscard]] std::pair<std::string, std::size_t> NameBefore(std::size_t end) const {
+        while (end > 0 && IsSpace(source[end - 1])) --end;
+        // Past the arguments of a template, as in `add_option_function<std::string>(`.
+        for (int depth = 0; end > 0 && (depth > 0 || source[end - 1] == '>'); --end) {
+            depth += source[end - 1] == '>' ? 1 : source[end - 1] == '<' ? -1 : 0;
+        }
+        std::size_t begin = end;
+        while (begin > 0 && IsNameCharacter(source[begin - 1])) --begin;
+        return {source.substr(begin, end - begin), begin};
+    }
+
+    [[nodiscard]] std::vector<std::string> Calls() const { return {calls.rbegin(), calls.rend()}; }
+
+    static inline const std::set<std::string, std::less<>> Keywords{"return", "co_return", "co_await", "co_yield",
+                                                                    "throw",  "if",        "while",    "for",
+                                                                    "switch", "else",      "case",     "sizeof"};
+
+    std::string source;
+    std::size_t at = 0;
+    int line = 1;
+    bool lineStart = true;
+    std::vector<std::string> calls;  ///< One for each open parenthesis, empty where it is no call.
+    std::vector<Literal> literals;
+};
+
+std::vector<Literal> LiteralsOf(std::string source) {
+    return LiteralReader(std::move(source)).Read();
+}
+
+// Where the game draws the line between its words and the rest of its texts. A text is a player's reading when
+// she may see it on a screen, in the desktop's box that says why the game can't start, or as the name of the
+// phone's channel of notifications. These are not:
+// - what logs, exceptions and failed checks say, which a developer reads;
+// - the command line's help, which names the options in the same calls; a phone has no command line;
+// - the developer overlay, which only a developer build has;
+// - names: of controls, content keys, analytics events and fields, scenes and files, which are one word that is
+//   written in lower case first, has a capital inside or a digit or an underscore, or is a path;
+// - what has no letter outside its fields, such as "{} {}", which arranges words and is none;
+// - `content/` and `userdata/`, which hold what writers write (and the checker's lines for them) and what is
+//   saved, and `platform/` and `host/`, which know no words of the game's. A writer's words reach the screen
+//   through the content.
+
+/// The calls whose texts a developer reads.
+const std::regex DevelopersCalls(
+    R"(throw|Log(::\w+|\w*)|(\w+::)*\w*(Error|error|Exception|exception)|static_assert|Require|RunLoggingFailure|)"
+    R"(GiveUp|LoadLobbyFromBrokenStory|add_\w+|footer|option_text|CLI::App)");
+const std::regex Name(R"([a-z0-9_]\w*|\w*([a-z][A-Z]|[0-9_])\w*|[\w.\-]*/[\w.\-/]*|[\w\-]+\.[a-z]+)");
+const std::regex Fields(R"(\{[^}]*\}|\\.)");
+
+/// By the rules above.
 bool IsNoPlayersReading(const Literal& literal) {
-    static const std::regex Developers(
-        R"(throw|Log(::\w+|\w*)|(\w+::)*\w*(Error|error|Exception|exception)|static_assert|Require|)"
-        R"(RunLoggingFailure|GiveUp|LoadLobbyFromBrokenStory|add_\w+|footer|option_text|CLI::App)");
-    static const std::regex Name(R"([a-z0-9_]\w*|\w*([a-z][A-Z]|[0-9_])\w*|[\w.\-]*/[\w.\-/]*|[\w\-]+\.[a-z]+)");
-    static const std::regex Fields(R"(\{[^}]*\}|\\.)");
     for (const std::string& call : literal.calls) {
-        if (std::regex_match(call, Developers)) return true;
+        if (std::regex_match(call, DevelopersCalls)) return true;
     }
     const std::string letters = std::regex_replace(literal.text, Fields, " ");
     return std::regex_match(literal.text, Name) ||
            std::none_of(letters.begin(), letters.end(), [](char c) { return std::isalpha(c); });
 }
 
+const std::set<std::string, std::less<>> NotScanned{"content", "userdata", "platform", "host"};
+
 bool IsScanned(const std::filesystem::path& file) {
-    static const std::set<std::string> NotScanned{"content", "userdata", "platform", "host"};
     const std::filesystem::path relative = file.lexically_relative(Sources);
     const std::string layer = relative.begin()->string();
     return (file.extension() == ".h" || file.extension() == ".cpp") && !NotScanned.contains(layer) &&
