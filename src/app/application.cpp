@@ -5,6 +5,7 @@
 #include "app/overlay/debug_gui.h"
 #include "app/overlay/saving_notice.h"
 #include "app/scenes.h"
+#include "content/words.h"
 #include "services/scenes/scene_names.h"
 #include "widgets/theme.h"
 
@@ -15,18 +16,15 @@ namespace {
 std::string DescribeMistakes(const ContentError& mistakes, const Options& options) {
     const std::vector<std::string>& lines = mistakes.Lines();
     const std::string folder = mistakes.Folder().string();
-    const std::string count = lines.size() == 1
-                                  ? fmt::format("There is a mistake in {}", folder)
-                                  : fmt::format("There are {} mistakes in {}. The first is", lines.size(), folder);
     std::string remedy;
     if (mistakes.Folder() != options.contentFolder) {
-        remedy = "These are the game's own files: installing it again mends them.";
+        remedy = Words::ReinstallToMend;
     } else if (options.contentFolder == Options().contentFolder) {
-        remedy = "\"dogear --check\" lists every mistake, by file and line.";
+        remedy = Words::CheckListsTheMistakes;
     } else {
-        remedy = fmt::format("\"dogear --check --content {}\" lists every mistake, by file and line.", folder);
+        remedy = Words::CheckListsTheMistakesIn(folder);
     }
-    return fmt::format("{}:\n\n{}\n\n{}", count, lines.front(), remedy);
+    return fmt::format("{}:\n\n{}\n\n{}", Words::MistakesIn(lines.size(), folder), lines.front(), remedy);
 }
 
 }  // namespace
@@ -44,7 +42,7 @@ Installation::Installation(const Options& options, const std::function<Content()
     if (desktop.showError) {
         const auto* mistakes = dynamic_cast<const ContentError*>(&failure);
         const bool isListed = mistakes && !mistakes->Lines().empty();
-        desktop.showError(StartFailureTitle, isListed ? DescribeMistakes(*mistakes, options) : failure.what());
+        desktop.showError(Words::CannotStart, isListed ? DescribeMistakes(*mistakes, options) : failure.what());
     }
     // Rethrown at the end of this block, as every failure of a constructor is.
 }

@@ -12,9 +12,6 @@ namespace dogear {
 
 /// What the game reads from the disk before it shows anything. Throws, with words for the player, if it can't start.
 struct Installation {
-    /// The title of the message box in which a failure to start is shown.
-    static constexpr const char* StartFailureTitle = "Dogear cannot start";
-
     explicit Installation(const Options& options);
     /// With content read by `readContent`, from the same options. Whatever stops the start, such as a mistake in the
     /// stories or a data folder that can't be used, is also shown on the desktop, since a player who starts the game

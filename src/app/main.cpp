@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/application.h"
+#include "content/words.h"
 #include "host/console_log.h"
 #include "host/display/window.h"
 #include "host/system_clock.h"
@@ -36,7 +37,7 @@ std::future<Content> ReadContent(const std::filesystem::path& folder) {
 int Play(const Options& options) {
     const Subscription console = PrintLogToConsole();
     std::future<Content> content = ReadContent(options.contentFolder);
-    Window window({.title = "Dogear",
+    Window window({.title = Words::GameName,
                    .size = options.size,
                    .topInset = options.topInset,
                    .bottomInset = options.bottomInset,

@@ -1,8 +1,18 @@
 #include "content/gallery_content_data.h"
 
 #include "content/find_first.h"
+#include "content/words.h"
 
 namespace dogear {
+
+std::string StoryTagExtensions::Title(StoryTag tag) {
+    switch (tag) {
+        case StoryTag::Detective: return Words::Detective;
+        case StoryTag::Romance: return Words::Romance;
+        case StoryTag::Drama: return Words::Drama;
+    }
+    return {};
+}
 
 std::string StoryDetailsData::TagsString() const {
     std::string text;

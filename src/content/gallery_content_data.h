@@ -99,9 +99,8 @@ struct EnumNames<ReleaseType> {
 
 namespace StoryTagExtensions {
 
-[[nodiscard]] inline std::string Title(StoryTag tag) {
-    return std::string(NameOf(tag));
-}
+/// What the gallery's filter and a poster call it.
+[[nodiscard]] std::string Title(StoryTag tag);
 
 }  // namespace StoryTagExtensions
 

@@ -1,6 +1,7 @@
 #include "lobby/lobby_controller.h"
 
 #include "content/gallery_content_data.h"
+#include "content/words.h"
 #include "economy/shop_service.h"
 #include "lobby/details/story_details_screen.h"
 #include "lobby/gallery/gallery_items_placeholder_controller.h"
@@ -46,8 +47,7 @@ void LobbyController::OnFirstFrame() {
 
     if (sceneRouter.StoryFailedToOpen()) {
         sceneRouter.SetStoryFailedToOpen(false);
-        DisplayAlert("A page is missing", "The story couldn't be opened.\nYour place in it has been kept.", {},
-                     Illustrations::TornPage);
+        DisplayAlert(Words::PageIsMissing, Words::StoryCouldNotOpen, {}, Illustrations::TornPage);
     }
 }
 
@@ -78,7 +78,7 @@ void LobbyController::DisplayAlert(std::string title, std::string description, A
 void LobbyController::DisplayRestart(int chapterNumber, Action onRestartStory,
                                      std::function<void(int price)> onRestartChapter, Action onCancel) {
     if (chapterNumber == 0) {
-        DisplayDialog("Restart", "It will reset your progress to Chapter 1.", "Restart book", std::move(onRestartStory),
+        DisplayDialog(Words::Restart, Words::ResetsToChapterOne, Words::RestartBook, std::move(onRestartStory),
                       std::move(onCancel));
         return;
     }
@@ -100,8 +100,8 @@ void LobbyController::DisplayRestart(int chapterNumber, Action onRestartStory,
 void LobbyController::DisplayUnlockChapterPopup() {
     if (!Push(CanvasType::UnlockChapterPopup)) return;
     auto& view = ui.unlockChapterPopupView;
-    view.SetTitle("NOT ENOUGH KEYS");
-    view.SetDescription("You have run out of keys for this chapter. Look for more among your bonuses.");
+    view.SetTitle(Words::NotEnoughKeys);
+    view.SetDescription(Words::OutOfKeys);
     view.OnCancel = DismissThen({});
 }
 

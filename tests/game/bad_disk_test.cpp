@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include "app/overlay/saving_notice.h"
+#include "content/words.h"
 #include "support/full_disk.h"
 #include "support/game.h"
 
@@ -92,19 +93,19 @@ TEST_F(BadDisk, WhileTheSaveCannotBeWrittenEveryScreenSaysSoUntilASaveSucceeds) 
         game.Wait(0.1);
     };
     writeAndLook();
-    EXPECT_FALSE(game.Shows(SavingNotice::Text));
+    EXPECT_FALSE(game.Shows(Words::ProgressIsNotBeingSaved));
     {
         const FullDisk disk(100);
         game.Continue();
         writeAndLook();
         EXPECT_TRUE(game.Shows("Rain"));
-        EXPECT_TRUE(game.Shows(SavingNotice::Text));
+        EXPECT_TRUE(game.Shows(Words::ProgressIsNotBeingSaved));
         game.LeaveToLobby();
         writeAndLook();
-        EXPECT_TRUE(game.Shows(SavingNotice::Text));
+        EXPECT_TRUE(game.Shows(Words::ProgressIsNotBeingSaved));
     }
     writeAndLook();
-    EXPECT_FALSE(game.Shows(SavingNotice::Text));
+    EXPECT_FALSE(game.Shows(Words::ProgressIsNotBeingSaved));
     EXPECT_THAT(game.TakeErrors(), Contains(AllOf(HasSubstr("UserDataKey"), HasSubstr("File too large"))));
 }
 

@@ -6,6 +6,7 @@
 
 #include "app/loading/game_loader.h"
 #include "content/gallery_content_data.h"
+#include "content/words.h"
 #include "userdata/user_data_service.h"
 
 namespace dogear {
@@ -32,7 +33,7 @@ void LoadingScreen::OnFirstFrame() {
 
 void LoadingScreen::DisplayProgress(float progress) {
     ui.progressSlider.SetValue(progress);
-    ui.progressLabel.SetText(fmt::format("Loading {}%", std::lround(progress * 100)));
+    ui.progressLabel.SetText(Words::Loading(std::lround(progress * 100)));
 }
 
 }  // namespace dogear

@@ -9,8 +9,6 @@ namespace dogear {
 /// else the player would read on, and find her progress gone at the next launch. It goes when a save succeeds again.
 class SavingNotice final : public Element {
 public:
-    static constexpr const char* Text = "Progress is not being saved";
-
     /// `onSavingFailed` is the runtime's.
     SavingNotice(Element& parent, Event<bool>& onSavingFailed);
 

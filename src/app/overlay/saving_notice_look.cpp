@@ -1,4 +1,5 @@
 #include "app/overlay/saving_notice.h"
+#include "content/words.h"
 #include "platform/ui/controls.h"
 #include "widgets/styled.h"
 
@@ -20,7 +21,7 @@ void SavingNotice::Build(Element& root) {
     auto& pill = line.Add<Panel>(NoticePanel);
     pill.SetLayout(StackLayout::Row(0, Insets::Symmetric(3 * Theme::Step, Theme::Step)));
     pill.SetContentFit({.width = true, .height = true});
-    pill.Add<Label>(Text, Theme::Colored(Theme::CaptionText, Theme::Paper));
+    pill.Add<Label>(Words::ProgressIsNotBeingSaved, Theme::Colored(Theme::CaptionText, Theme::Paper));
 }
 
 }  // namespace dogear

@@ -1,5 +1,6 @@
 #include <utility>
 
+#include "content/words.h"
 #include "game_ui/choices/interactive_view.h"
 #include "game_ui/text/reading_look.h"
 #include "widgets/icons.h"
@@ -43,7 +44,7 @@ Element& AddBalance(Element& root) {
     balance.SetLayout(StackLayout::Row(1.5f * Step));
     balance.SetContentFit({.width = true, .height = true});
     // Without the words it would read as one more price.
-    balance.Add<Label>("You have", Colored(Sized(ControlText, 34), QuietOnPaper));
+    balance.Add<Label>(Words::YouHave, Colored(Sized(ControlText, 34), QuietOnPaper));
     return balance;
 }
 

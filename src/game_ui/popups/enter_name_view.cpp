@@ -1,10 +1,9 @@
 #include "game_ui/popups/enter_name_view.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <utility>
 
+#include "content/words.h"
 #include "game_ui/popups/popup_motion.h"
 
 namespace dogear {
@@ -62,10 +61,8 @@ void EnterNameView::InputFieldDidChangeText(const std::string& text) {
     ui.roomLeftLabel.SetColor(left == 0 ? ui.noRoomLeftColor : ui.roomLeftColor);
     if (left > RoomLeftToTell) {
         ui.roomLeftLabel.SetText("");
-    } else if (left == 0) {
-        ui.roomLeftLabel.SetText("No letters left");
     } else {
-        ui.roomLeftLabel.SetText(fmt::format("{} letter{} left", left, left == 1 ? "" : "s"));
+        ui.roomLeftLabel.SetText(Words::LettersLeft(left));
     }
 }
 

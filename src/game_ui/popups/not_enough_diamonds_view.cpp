@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/words.h"
 #include "game_ui/popups/popup_motion.h"
 
 namespace dogear {
@@ -16,9 +17,9 @@ NotEnoughDiamondsView::NotEnoughDiamondsView(Element& parent, UserDataService& u
 
 void NotEnoughDiamondsView::Offer(Purchase purchase, int price) {
     const bool isAnswer = purchase == Purchase::Answer;
-    ui.priceTitleLabel.SetText(isAnswer ? "The answer costs" : "The outfit costs");
+    ui.priceTitleLabel.SetText(isAnswer ? Words::TheAnswerCosts : Words::TheOutfitCosts);
     ui.priceLabel.SetText(std::to_string(price));
-    ui.returnButtonTitleLabel.SetText(isAnswer ? "Back to the choice" : "Back to the wardrobe");
+    ui.returnButtonTitleLabel.SetText(isAnswer ? Words::BackToTheChoice : Words::BackToTheWardrobe);
     // It lives as long as the scene, and whatever ends the scene ends its motion too.
     ShowNotAwaitable({});
 }

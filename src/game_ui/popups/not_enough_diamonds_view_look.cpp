@@ -1,3 +1,4 @@
+#include "content/words.h"
 #include "game_ui/popups/not_enough_diamonds_view.h"
 #include "widgets/icons.h"
 #include "widgets/styled.h"
@@ -33,7 +34,7 @@ NotEnoughDiamondsView::Tree NotEnoughDiamondsView::Build(Element& root, UserData
     backgroundButton.SetShowsPress(false);
 
     Styled::AddPopupIllustration(card, Illustrations::OutOfDiamonds);
-    Styled::AddPopupTitle(card, "Not enough diamonds");
+    Styled::AddPopupTitle(card, Words::NotEnoughDiamonds);
 
     // The same pills as the wallet's, so that the price reads as what the balance is measured against.
     auto& amounts = card.Add();
@@ -46,11 +47,11 @@ NotEnoughDiamondsView::Tree NotEnoughDiamondsView::Build(Element& root, UserData
     priceRow.SetContentFit({.height = true});
     const auto price = Styled::AddPriceRow(priceRow, Icons::Diamond, Sized(ControlText, 40), GlassPanel);
     price.root.SetLayoutHints({.height = 7 * Step, .minWidth = 12 * Step});
-    AddAmountColumn(amounts, "You have").column.Add<WalletView>(userDataService, WalletView::Balances::Diamonds);
+    AddAmountColumn(amounts, Words::YouHave).column.Add<WalletView>(userDataService, WalletView::Balances::Diamonds);
 
-    Styled::AddPopupText(card, "Watch a short video in the lobby’s Bonuses to earn more.");
+    Styled::AddPopupText(card, Words::EarnMoreDiamonds);
     Styled::AddSpacer(card, 0);
-    const auto bonuses = Styled::AddMainButton(card, "bonusesButton", "Go to Bonuses");
+    const auto bonuses = Styled::AddMainButton(card, "bonusesButton", Words::GoToBonuses);
     const auto back = Styled::AddSecondaryButton(card, "returnButton", {});
     return {.backgroundButton = backgroundButton,
             .priceTitleLabel = priceColumn.caption,

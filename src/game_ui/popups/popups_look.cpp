@@ -1,5 +1,6 @@
 #include <utility>
 
+#include "content/words.h"
 #include "game_ui/popups/enter_name_view.h"
 #include "game_ui/popups/rate_us_view.h"
 #include "game_ui/popups/reward_view.h"
@@ -37,19 +38,19 @@ Styled::PriceRow AddAmount(Element& row, Sprite currency, Color color) {
 
 Element& AddButtonFace(Button& button, const PanelStyle& style, Color textColor) {
     auto& face = button.Add<Panel>(style);
-    face.Add<Label>("Rate", Colored(ControlText, textColor));
+    face.Add<Label>(Words::Rate, Colored(ControlText, textColor));
     return face;
 }
 
 }  // namespace
 
 RewardView::Tree RewardView::Build(Element& root) {
-    auto& card = AddIllustratedCard(root, Illustrations::Reward, "A little something", "With our thanks for reading.");
+    auto& card = AddIllustratedCard(root, Illustrations::Reward, Words::ALittleSomething, Words::WithOurThanks);
     auto& amounts = card.Add();
     amounts.SetLayout(StackLayout::Row(6 * Step, Insets::Symmetric(0, 2 * Step)));
     const auto diamonds = AddAmount(amounts, Icons::Diamond, Aqua);
     const auto keys = AddAmount(amounts, Icons::Key, Gold);
-    return {.acceptButton = Styled::AddMainButton(card, "acceptButton", "Collect").button,
+    return {.acceptButton = Styled::AddMainButton(card, "acceptButton", Words::Collect).button,
             .diamondsReward = diamonds.root,
             .diamondsRewardLabel = diamonds.label,
             .keysReward = keys.root,
@@ -72,11 +73,10 @@ RateUsStarsContainer::Tree RateUsStarsContainer::Build(Element& root) {
 }
 
 RateUsView::Tree RateUsView::Build(Element& root) {
-    auto& card = AddIllustratedCard(root, Illustrations::Rating, "Enjoying Dogear?",
-                                    "Your rating helps other readers to find it.");
+    auto& card = AddIllustratedCard(root, Illustrations::Rating, Words::EnjoyingTheGame, Words::RatingHelps);
     auto& stars = card.Add<RateUsStarsContainer>();
     // The tip's room stays when the tip goes, so that the stars don't jump from under the finger.
-    auto& tip = Styled::AddSpacer(card, 4 * Step).Add<Label>("Tap a star", Aligned(CaptionText, Anchor::Top));
+    auto& tip = Styled::AddSpacer(card, 4 * Step).Add<Label>(Words::TapAStar, Aligned(CaptionText, Anchor::Top));
     auto& rateButton = card.AddAt<Button>(Placement::Bottom(ButtonHeight), "rateButton");
     return {.rateUsStarsContainer = stars,
             .tipLabel = tip,
@@ -90,8 +90,8 @@ EnterNameView::Tree EnterNameView::Build(Element& root) {
     auto& card = AddCard(root);
     card.SetAnchoredPosition({0, 20 * Step});  // Clear of a phone's keyboard.
     Styled::AddIcon(card, Icons::Quill, 10 * Step, Gold);
-    Styled::AddPopupTitle(card, "What is your name?");
-    Styled::AddPopupText(card, "Everyone in this story will use it.");
+    Styled::AddPopupTitle(card, Words::WhatIsYourName);
+    Styled::AddPopupText(card, Words::EveryoneWillUseIt);
 
     InputFieldStyle field = TextField;
     field.characterLimit = GameProgressData::LongestPlayerName;
@@ -104,14 +104,13 @@ EnterNameView::Tree EnterNameView::Build(Element& root) {
             .roomLeftLabel = roomLeft,
             .roomLeftColor = Quiet,
             .noRoomLeftColor = Rose,
-            .confirmButton = Styled::AddMainButton(card, "confirmButton", "That’s me").button};
+            .confirmButton = Styled::AddMainButton(card, "confirmButton", Words::ThatsMe).button};
 }
 
 WarningAdultContentView::Tree WarningAdultContentView::Build(Element& root) {
-    auto& card = AddIllustratedCard(root, Illustrations::ContentWarning, "Before you begin",
-                                    "This story has mature themes, and is meant for adult readers.");
+    auto& card = AddIllustratedCard(root, Illustrations::ContentWarning, Words::BeforeYouBegin, Words::MatureThemes);
     Styled::AddSpacer(card, 0);
-    return {.applyButton = Styled::AddMainButton(card, "applyButton", "I understand").button};
+    return {.applyButton = Styled::AddMainButton(card, "applyButton", Words::IUnderstand).button};
 }
 
 }  // namespace dogear

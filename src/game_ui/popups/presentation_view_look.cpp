@@ -1,3 +1,4 @@
+#include "content/words.h"
 #include "game_ui/popups/presentation_view.h"
 #include "widgets/styled.h"
 
@@ -42,7 +43,7 @@ PresentationView::Tree PresentationView::Build(Element& root) {
     AddOrnament(band);
     auto& nameLabel = band.Add<Label>("", Shrinking(Aligned(Sized(TitleText, 104), Anchor::Top)));
     nameLabel.SetLayoutHints({.height = 21 * Step});
-    return {.chapterLabel = chapterLabel, .chapterNameLabel = nameLabel, .chapterText = "Chapter"};
+    return {.chapterLabel = chapterLabel, .chapterNameLabel = nameLabel, .chapterText = Words::Chapter};
 }
 
 }  // namespace dogear

@@ -1,3 +1,4 @@
+#include "content/words.h"
 #include "game_ui/shell/game_top_top_panel.h"
 #include "game_ui/shell/tap_to_continue_button.h"
 #include "game_ui/text/reading_look.h"
@@ -72,7 +73,7 @@ TapToContinueButton::Tree TapToContinueButton::Build(Element& root, Element& hin
     });
     hint.SetLayout(StackLayout::Row(Step / 2, {.left = 3 * Step, .right = 2 * Step}));
     hint.SetContentFit({.width = true});
-    hint.Add<Label>("Tap to continue", Sized(ControlText, 32));
+    hint.Add<Label>(Words::TapToContinue, Sized(ControlText, 32));
     Styled::AddIcon(hint, Icons::ChevronRight, 32, Gold);
 
     return {.continueButton = button,

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/words.h"
 #include "economy/bonuses/bonus_service.h"
 #include "platform/ui/canvas.h"
 
@@ -29,7 +30,7 @@ void BonusListView::TabBarRectDidUpdate(const Rect& tabBarRect) {
 }
 
 void BonusListView::UpdateWarning() {
-    ui.warningLabel.SetText("Unable to verify time");
+    ui.warningLabel.SetText(Words::UnableToVerifyTime);
     ui.warningSection.SetActive(false);
 }
 

@@ -1,9 +1,6 @@
 #include "lobby/bonus/bonus_list_view_model.h"
 
-#include <fmt/format.h>
-
-#include <string_view>
-
+#include "content/words.h"
 #include "economy/bonuses/bonus_service.h"
 
 namespace dogear {
@@ -14,7 +11,7 @@ BonusCellViewObject CreateViewObject(const IBonusTracker& tracker, std::string t
     return {.IsActive = tracker.IsActive(),
             .IsReadyToCollect = tracker.IsReadyToCollect(),
             .Title = std::move(title),
-            .CollectTitle = "Collect",
+            .CollectTitle = Words::Collect,
             .ValueString = std::to_string(tracker.RewardValue()),
             .Bonus = tracker.Bonus(),
             .Currency = tracker.RewardCurrency()};
@@ -27,11 +24,11 @@ BonusCellViewObject TimerViewObject(const auto& tracker, std::string title) {
     return record;
 }
 
-BonusCellViewObject ProgressionViewObject(const ReachProgressionBonusTracker& tracker, std::string_view verb,
-                                          std::string_view noun) {
-    const int count = tracker.ItemsOverall();
-    auto record = CreateViewObject(tracker, fmt::format("{}\n{} {}{}", verb, count, noun, count == 1 ? "" : "s"));
-    record.ConditionTitle = fmt::format("{} more", tracker.ItemsLeft());
+/// `title` is given the number of items overall.
+BonusCellViewObject ProgressionViewObject(const ReachProgressionBonusTracker& tracker,
+                                          std::string (*title)(int count)) {
+    auto record = CreateViewObject(tracker, title(tracker.ItemsOverall()));
+    record.ConditionTitle = Words::MoreToGo(tracker.ItemsLeft());
     return record;
 }
 
@@ -49,22 +46,21 @@ BonusCellViewObject BonusListViewModel::ViewObject(BonusItem bonus) const {
 
 BonusCellViewObject BonusListViewModel::DailyAdsViewObject() const {
     const auto& tracker = bonusService.RewardedAdsTracker;
-    auto record =
-        TimerViewObject(tracker, fmt::format("Daily ad\n{}/{}", tracker.NumberOfAdsAvailable(), tracker.NumberOfAds()));
-    record.CollectTitle = "Watch Ad";
+    auto record = TimerViewObject(tracker, Words::DailyAds(tracker.NumberOfAdsAvailable(), tracker.NumberOfAds()));
+    record.CollectTitle = Words::WatchAd;
     return record;
 }
 
 BonusCellViewObject BonusListViewModel::DailyCheckInViewObject() const {
-    return TimerViewObject(bonusService.DailyCheckInTracker, "Daily\ncheck-in");
+    return TimerViewObject(bonusService.DailyCheckInTracker, Words::DailyCheckIn);
 }
 
 BonusCellViewObject BonusListViewModel::CompleteChapterViewObject() const {
-    return ProgressionViewObject(bonusService.CompleteChapterTracker, "Complete", "chapter");
+    return ProgressionViewObject(bonusService.CompleteChapterTracker, Words::CompleteChapters);
 }
 
 BonusCellViewObject BonusListViewModel::PurchaseOutfitViewObject() const {
-    return ProgressionViewObject(bonusService.PurchaseOutfitTracker, "Purchase", "outfit");
+    return ProgressionViewObject(bonusService.PurchaseOutfitTracker, Words::PurchaseOutfits);
 }
 
 }  // namespace dogear

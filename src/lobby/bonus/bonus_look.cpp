@@ -1,3 +1,4 @@
+#include "content/words.h"
 #include "lobby/bonus/bonus_list_view.h"
 #include "lobby/lobby_look.h"
 #include "widgets/icons.h"
@@ -8,7 +9,7 @@ namespace dogear {
 using namespace Theme;
 
 BonusListView::Tree BonusListView::Build(Element& root) {
-    auto& column = LobbyLook::AddPage(root, "Bonuses", "Keys and diamonds, on the house.");
+    auto& column = LobbyLook::AddPage(root, Words::Bonuses, Words::BonusesSubtitle);
     auto& warning = column.Add();
     warning.SetLayout(StackLayout::Row(Step, {}, Anchor::Left));
     Styled::AddIcon(warning, Icons::Warning, 42, Gold);

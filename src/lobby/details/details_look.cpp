@@ -1,3 +1,4 @@
+#include "content/words.h"
 #include "lobby/details/chapter_info_item.h"
 #include "lobby/details/release_icon_controller.h"
 #include "lobby/details/scroll_rect_paging.h"
@@ -63,7 +64,7 @@ StoryDetailsScreen::Tree StoryDetailsScreen::Build(Element& root) {
     auto& row = AddActionRow(foot);
     auto& restart = AddRoundButton(row, "restartButton", Icons::Restart);
     const auto play = Styled::Widen(Styled::AddMainButton(row, "playButtonNormal", {}));
-    auto& unlock = Styled::Widen(Styled::AddPremiumButton(row, "playButtonPrice", "Unlock chapter")).button;
+    auto& unlock = Styled::Widen(Styled::AddPremiumButton(row, "playButtonPrice", Words::UnlockChapter)).button;
     const auto locked = AddLockedButton(row, "playButtonLocked");
     auto& bookmark = AddBookmarkToggle(row, "bookmarkToggle");
     Styled::AddBottomSpacer(foot, safeArea);

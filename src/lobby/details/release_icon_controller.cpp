@@ -1,5 +1,6 @@
 #include "lobby/details/release_icon_controller.h"
 
+#include "content/words.h"
 #include "widgets/icons.h"
 
 namespace dogear {
@@ -7,7 +8,7 @@ namespace dogear {
 void ReleaseIconController::ConfigureWithReleaseType(ReleaseType releaseType) {
     using enum StoryDetailsData::ReleaseType;
     ui.typeIcon.SetSprite(releaseType == Weekly ? Icons::Weekly : Icons::Released);
-    ui.titleLabel.SetText(releaseType == Released ? "Released" : releaseType == Weekly ? "Weekly" : "");
+    ui.titleLabel.SetText(releaseType == Released ? Words::Released : releaseType == Weekly ? Words::Weekly : "");
 }
 
 }  // namespace dogear

@@ -1,9 +1,8 @@
 #include "lobby/details/story_details_screen.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 
+#include "content/words.h"
 #include "economy/shop_service.h"
 #include "lobby/details/chapter_info_item.h"
 #include "lobby/details/release_icon_controller.h"
@@ -80,18 +79,18 @@ void StoryDetailsScreen::ConfigurePlayButtonForChapter(int chapterIndex) {
     const auto state = StateForChapter(chapterIndex);
     const auto& chapter = *storyDetails->GetChapterData(chapterIndex);
 
-    const auto* playTitle = progress->GetSceneId().empty() ? "Play now" : "Continue playing";
+    const auto* playTitle = progress->GetSceneId().empty() ? Words::PlayNow : Words::ContinuePlaying;
     ui.playButtonNormal.SetActive(state == Continue);
     LobbyLook::SetPlayButtonAvailable(ui.playButtonNormal, chapter.IsReleased());
-    ui.playButtonNormalTitleLabel.SetText(chapter.IsReleased() ? playTitle : "Coming soon");
+    ui.playButtonNormalTitleLabel.SetText(chapter.IsReleased() ? playTitle : Words::ComingSoon);
 
     ui.playButtonPrice.SetActive(state == Unlock);
     ui.playButtonPriceLabel.SetText(std::to_string(chapter.PriceKeys()));
 
     ui.playButtonLocked.SetActive(state == Completed || state == Locked);
     ui.playButtonLockedIcon.SetSprite(state == Completed ? Icons::Check : Icons::Lock);
-    ui.playButtonLockedTitleLabel.SetText(state == Completed ? "Completed"
-                                                             : fmt::format("Chapter {} locked", chapterIndex + 1));
+    ui.playButtonLockedTitleLabel.SetText(state == Completed ? Words::Completed
+                                                             : Words::ChapterLocked(chapterIndex + 1));
 }
 
 void StoryDetailsScreen::CloseButtonTouched() {

@@ -1,12 +1,14 @@
 #include "lobby/gallery/gallery_filter_item.h"
 
+#include "content/words.h"
+
 namespace dogear::GalleryFilterItemExtensions {
 
 std::string Title(GalleryFilterItem item) {
-    if (item == GalleryFilterItem::All) return "All";
-    if (item == GalleryFilterItem::Bookmarks) return "Liked";
+    if (item == GalleryFilterItem::All) return Words::All;
+    if (item == GalleryFilterItem::Bookmarks) return Words::Liked;
     const auto tag = GetStoryTag(item);
-    return tag ? StoryTagExtensions::Title(*tag) : "Other";
+    return tag ? StoryTagExtensions::Title(*tag) : Words::Other;
 }
 
 std::optional<StoryTag> GetStoryTag(GalleryFilterItem item) {

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "content/words.h"
 #include "lobby/gallery/gallery_filter_controller.h"
 #include "lobby/gallery/gallery_items_placeholder_controller.h"
 #include "lobby/gallery/gallery_screen.h"
@@ -23,8 +24,8 @@ Element& AddBookmarkPlaceholder(Element& parent) {
     message.SetLayout(StackLayout::Column(Step));
     message.SetLayoutHints({.isIgnored = true});
     message.Add<Image>(Icons::Heart, ImageStyle{.tint = Rose}).SetLayoutHints({.height = 8 * Step});
-    message.Add<Label>("Nothing liked yet", Centered(HeadingText));
-    message.Add<Label>("Tap the heart on a story to keep it here.", Centered(Colored(BodyText, Quiet)));
+    message.Add<Label>(Words::NothingLikedYet, Centered(HeadingText));
+    message.Add<Label>(Words::HowToLike, Centered(Colored(BodyText, Quiet)));
     return message;
 }
 
@@ -70,10 +71,10 @@ GalleryStoryPreview::Tree GalleryStoryPreview::Build(Element& root) {
     auto& row = AddActionRow(column);
     auto& details = AddRoundButton(row, "detailsButton", Icons::Info);
     const auto play = Styled::Widen(Styled::AddMainButton(row, "playNormalButton", {}));
-    auto& unlock = Styled::Widen(Styled::AddPremiumButton(row, "playCurrencyButton", "Unlock chapter")).button;
+    auto& unlock = Styled::Widen(Styled::AddPremiumButton(row, "playCurrencyButton", Words::UnlockChapter)).button;
     const auto completed = AddLockedButton(row, "completedButton");
     completed.icon.SetSprite(Icons::Check);
-    completed.label.SetText("Completed");
+    completed.label.SetText(Words::Completed);
     return {.previewImage = poster,
             .iconImage = titleIcon,
             .tagsLabel = tags,
@@ -124,14 +125,14 @@ StoryDetailsGalleryListItem::Tree StoryDetailsGalleryListItem::Build(Element& ro
 
     auto& comingSoon = button.AddAt<Panel>(Placement::At(Anchor::TopLeft, {15 * Step, 9 * Step}, {2 * Step, -2 * Step}),
                                            PanelStyle{.color = GlassPanel.color, .radius = 1.5f * Step});
-    comingSoon.Add<Label>("Coming\nSoon", Centered(Colored(Sized(HeadingText, 36), Gold)));
+    comingSoon.Add<Label>(Words::ComingSoonOnAPoster, Centered(Colored(Sized(HeadingText, 36), Gold)));
 
     auto& completed = button.AddAt<Panel>(Placement::At(Anchor::TopLeft, {0, 6 * Step}, {2 * Step, -2 * Step}),
                                           PanelStyle{.color = GlassPanel.color, .radius = 1.5f * Step});
     completed.SetLayout(StackLayout::Row(Step, {.left = 1.5f * Step, .right = 2 * Step}));
     completed.SetContentFit({.width = true});
     Styled::AddIcon(completed, Icons::Check, 36, Gold);
-    completed.Add<Label>("Completed", Colored(Sized(HeadingText, 36), Gold));
+    completed.Add<Label>(Words::Completed, Colored(Sized(HeadingText, 36), Gold));
     return {.actionButton = button,
             .posterImage = poster,
             .titleLabel = title,

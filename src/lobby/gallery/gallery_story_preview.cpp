@@ -1,6 +1,7 @@
 #include "lobby/gallery/gallery_story_preview.h"
 
 #include "content/gallery_content_data.h"
+#include "content/words.h"
 #include "lobby/lobby_look.h"
 #include "lobby/playable_chapter.h"
 
@@ -47,7 +48,9 @@ void GalleryStoryPreview::SetState(ContinueButtonState state) {
     ui.completedButton.SetActive(state == Completed);
     LobbyLook::SetPlayButtonAvailable(ui.playNormalButton, state == Start || state == Continue);
     ui.playNormalLabel.SetColor(Color::White().WithAlpha(state == ComingSoon ? ComingSoonOpacity : 1));
-    ui.playNormalLabel.SetText(state == ComingSoon ? "Coming soon" : state == Start ? "Play now" : "Continue Playing");
+    ui.playNormalLabel.SetText(state == ComingSoon ? Words::ComingSoon
+                               : state == Start    ? Words::PlayNow
+                                                   : Words::ContinuePlayingOnTheCard);
 }
 
 }  // namespace dogear

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "content/words.h"
 #include "lobby/lobby_look.h"
 #include "lobby/popups/alert_view.h"
 #include "lobby/popups/dialog_popup_view.h"
@@ -43,7 +44,7 @@ AlertView::Tree AlertView::Build(Element& root) {
             .illustration = message.illustration,
             .titleLabel = message.titleLabel,
             .descriptionLabel = message.descriptionLabel,
-            .actionButton = Styled::AddMainButton(message.card, "actionButton", "OK").button};
+            .actionButton = Styled::AddMainButton(message.card, "actionButton", Words::OK).button};
 }
 
 DialogPopupView::Tree DialogPopupView::Build(Element& root) {
@@ -66,18 +67,17 @@ DialogPopupView::Tree UnlockChapterPopupView::Build(Element& root) {
             .card = message.card,
             .titleLabel = message.titleLabel,
             .descriptionLabel = message.descriptionLabel,
-            .closeButton = Styled::AddMainButton(message.card, "closeButton", "Close").button};
+            .closeButton = Styled::AddMainButton(message.card, "closeButton", Words::Close).button};
 }
 
 RestartChapterView::Tree RestartChapterView::Build(Element& root, FreeKeyService& freeKeyService) {
-    const auto message = AddMessage(root, Illustrations::TurnBack, "Restart",
-                                    "Please choose what you want to restart. Your current progress will be reset.");
+    const auto message = AddMessage(root, Illustrations::TurnBack, Words::Restart, Words::ChooseWhatToRestart);
     auto& card = message.card;
     auto& countdown = card.Add<WalletMenuCountdownPopup>(freeKeyService, WalletMenuCountdownPopup::Form::Sentence);
     const auto chapter = Styled::AddPremiumButton(card, "restartChapterButton", {});
     LobbyLook::AddKeyPrice(chapter.button).SetText(std::to_string(RestartChapterPrice));
-    const auto story = Styled::AddSecondaryButton(card, "restartStoryButton", "Restart Book");
-    card.Add<Label>("All purchases are saved.", Centered(CaptionText));
+    const auto story = Styled::AddSecondaryButton(card, "restartStoryButton", Words::RestartBookButton);
+    card.Add<Label>(Words::PurchasesAreSaved, Centered(CaptionText));
     return {.backgroundButton = message.backgroundButton,
             .closeButton = Styled::AddPopupCloseButton(card, "closeButton"),
             .restartChapterButton = chapter.button,
@@ -96,7 +96,7 @@ WalletMenuCountdownPopup::Tree WalletMenuCountdownPopup::Build(Panel& root, Form
         Styled::AddIcon(root, Icons::Clock, 42, Gold);
     } else {
         Styled::AddIcon(root, Icons::Key);
-        root.Add<Label>("Free key in", text);
+        root.Add<Label>(Words::FreeKeyIn, text);
     }
     return {.timerLabel = root.Add<TimerLabel>(Colored(text, Gold))};
 }

@@ -1,7 +1,6 @@
 #include "lobby/popups/restart_chapter_view.h"
 
-#include <fmt/format.h>
-
+#include "content/words.h"
 #include "userdata/user_data_service.h"
 
 namespace dogear {
@@ -16,7 +15,7 @@ RestartChapterView::RestartChapterView(Element& parent, UserDataService& userDat
 }
 
 void RestartChapterView::SetChapterNumber(int number) {
-    ui.restartChapterButtonTitleLabel.SetText(fmt::format("Restart chapter {}", number));
+    ui.restartChapterButtonTitleLabel.SetText(Words::RestartChapter(number));
 }
 
 void RestartChapterView::RestartChapter() {

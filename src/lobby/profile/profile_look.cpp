@@ -1,3 +1,4 @@
+#include "content/words.h"
 #include "lobby/lobby_look.h"
 #include "lobby/profile/profile_screen_controller.h"
 #include "widgets/icons.h"
@@ -32,19 +33,19 @@ Button& AddLink(Element& column, std::string name, Sprite icon, std::string titl
 }  // namespace
 
 ProfileScreenController::Tree ProfileScreenController::Build(Element& root) {
-    auto& column = LobbyLook::AddPage(root, "Profile", "Your settings, and where to find us.");
+    auto& column = LobbyLook::AddPage(root, Words::Profile, Words::ProfileSubtitle);
 
     auto& notifications = column.Add<Panel>(CardPanel);
-    FillRow(notifications, 17 * Step, Icons::Bell, "Notifications")
-        .Add<Label>("Free keys and story reminders", CaptionText);
+    FillRow(notifications, 17 * Step, Icons::Bell, Words::Notifications)
+        .Add<Label>(Words::FreeKeysAndReminders, CaptionText);
     auto& notificationSwitch = notifications.Add<SwitchControl>("notificationSwitch");
 
     Styled::AddSpacer(column, Step);
-    column.Add<Label>("HELP AND LEGAL", Colored(OverlineText, Quiet));
+    column.Add<Label>(Words::HelpAndLegal, Colored(OverlineText, Quiet));
     return {.notificationSwitch = notificationSwitch,
-            .supportButton = AddLink(column, "supportButton", Icons::Mail, "Contact support"),
-            .termsButton = AddLink(column, "termsButton", Icons::Document, "Terms of use"),
-            .privacyButton = AddLink(column, "privacyButton", Icons::Shield, "Privacy policy")};
+            .supportButton = AddLink(column, "supportButton", Icons::Mail, Words::ContactSupport),
+            .termsButton = AddLink(column, "termsButton", Icons::Document, Words::TermsOfUse),
+            .privacyButton = AddLink(column, "privacyButton", Icons::Shield, Words::PrivacyPolicy)};
 }
 
 SwitchControl::Tree SwitchControl::Build(Element& root) {

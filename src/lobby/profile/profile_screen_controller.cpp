@@ -2,6 +2,7 @@
 
 #include "content/settings/app_links.h"
 #include "content/settings/settings.h"
+#include "content/words.h"
 #include "lobby/lobby_controller.h"
 #include "platform/device/links.h"
 #include "services/notifications/local_notification_service.h"
@@ -29,8 +30,7 @@ void ProfileScreenController::UpdateNotifications() {
 
 bool ProfileScreenController::SwitchControlShouldChangeValue(bool isOn) {
     if (notificationService.SetNotificationsOn(isOn)) return true;
-    lobbyController.DisplayAlert("Notifications", "Please enable Notifications via the Settings of your device.", {},
-                                 Illustrations::Notifications);
+    lobbyController.DisplayAlert(Words::Notifications, Words::EnableNotifications, {}, Illustrations::Notifications);
     return false;
 }
 

@@ -1,3 +1,4 @@
+#include "content/words.h"
 #include "lobby/bonus/bonus_list_view.h"
 #include "lobby/gallery/gallery_screen.h"
 #include "lobby/lobby_look.h"
@@ -50,15 +51,15 @@ LobbyTabBarController::Tree LobbyTabBarController::Build(Element& root, ToggleGr
     auto& galleryScreen = root.Add<GalleryScreen>(lobbyController, services);
     auto& bonusListView = root.Add<BonusListView>(services.bonusService);
     auto& profileView = root.Add<ProfileScreenController>(lobbyController, services);
-    Styled::AddHeader(root, safeArea).row.Add<Label>("Dogear", Aligned(HeadingText, Anchor::Left));
+    Styled::AddHeader(root, safeArea).row.Add<Label>(Words::GameName, Aligned(HeadingText, Anchor::Left));
 
     auto& bar = AddBar(root, safeArea);
-    auto& gallery =
-        bar.Add<TabBarToggleSwitch>("galleryToggle", tabs, Face{"Stories", Icons::TabStoriesOn, Icons::TabStories});
+    auto& gallery = bar.Add<TabBarToggleSwitch>("galleryToggle", tabs,
+                                                Face{Words::Stories, Icons::TabStoriesOn, Icons::TabStories});
     auto& bonus =
-        bar.Add<TabBarToggleSwitch>("bonusToggle", tabs, Face{"Bonuses", Icons::TabBonusesOn, Icons::TabBonuses});
-    auto& profile =
-        bar.Add<TabBarToggleSwitch>("profileToggle", tabs, Face{"Profile", Icons::TabProfileOn, Icons::TabProfile});
+        bar.Add<TabBarToggleSwitch>("bonusToggle", tabs, Face{Words::Bonuses, Icons::TabBonusesOn, Icons::TabBonuses});
+    auto& profile = bar.Add<TabBarToggleSwitch>("profileToggle", tabs,
+                                                Face{Words::Profile, Icons::TabProfileOn, Icons::TabProfile});
     return {.galleryScreen = galleryScreen,
             .bonusListView = bonusListView,
             .profileView = profileView,

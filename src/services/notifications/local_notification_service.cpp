@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "content/settings/local_notification_settings.h"
+#include "content/words.h"
 #include "services/notifications/notification_requester.h"
 #include "userdata/user_data_service.h"
 
@@ -78,7 +79,8 @@ DateTime LocalNotificationService::CurrentBookDateTime() const {
 }
 
 void LocalNotificationService::Initialize() {
-    notificationsManager.Initialize({{.id = ChannelId, .name = "Game Alerts", .description = "Game notifications"}});
+    notificationsManager.Initialize(
+        {{.id = ChannelId, .name = Words::NotificationChannel, .description = Words::NotificationChannelDescription}});
 }
 
 void LocalNotificationService::ScheduleCurrentBook() {

@@ -1,3 +1,4 @@
+#include "content/words.h"
 #include "wardrobe/pages/dressing_multi_content_container.h"
 #include "wardrobe/pages/dressing_single_content_container.h"
 #include "widgets/icons.h"
@@ -81,19 +82,19 @@ DressingContentContainer::Tree DressingContentContainer::Build(Element& root, El
     auto& dots = page.Add<ItemsDotsPanel>();
     Styled::AddSpacer(page, ButtonGap);
 
-    auto& chooseButton = Styled::AddMainButton(page, "ChooseButton", "Choose").button;
-    auto& paidButton = Styled::AddPremiumButton(page, "paidApplyButton", "Buy and wear").button;
+    auto& chooseButton = Styled::AddMainButton(page, "ChooseButton", Words::Choose).button;
+    auto& paidButton = Styled::AddPremiumButton(page, "paidApplyButton", Words::BuyAndWear).button;
     auto& itemLabel = AddItemName(itemRow, Paper);
     const auto owned = Styled::AddPriceRow(itemRow, Icons::Check, Colored(ControlText, Quiet));
     owned.icon.SetColor(Quiet);
-    owned.label.SetText("Owned");
+    owned.label.SetText(Words::Owned);
     return {.page = page,
             .categoryRow = categoryRow,
             .categoryLabel = categoryRow.Add<Label>("", Centered(OverlineText)),
             .itemRow = itemRow,
             .itemLabel = itemLabel,
             .ownedMark = owned.root,
-            .emptyText = "Nothing to try on yet",
+            .emptyText = Words::NothingToTryOn,
             .itemsDotsPanel = dots,
             .ChooseButton = chooseButton,
             .paidApplyButton = paidButton,
@@ -125,8 +126,8 @@ DressingMultiContentContainer::MultiTree DressingMultiContentContainer::Build(
     auto& confirmation = root.Add();
     confirmation.SetLayout(StackLayout::Column(Step, {}, Anchor::Bottom));
     Styled::AddIcon(confirmation, Icons::Hanger, 8 * Step, Gold);
-    Styled::AddPopupTitle(confirmation, "Keep this look?");
-    Styled::AddPopupText(confirmation, "One last glance in the mirror.");
+    Styled::AddPopupTitle(confirmation, Words::KeepThisLook);
+    Styled::AddPopupText(confirmation, Words::OneLastGlance);
     Styled::AddSpacer(confirmation, 3 * Step);
     auto& answers = AddRow(confirmation, ButtonHeight, 2 * Step);
 
@@ -136,8 +137,8 @@ DressingMultiContentContainer::MultiTree DressingMultiContentContainer::Build(
             .paidItemPriceLabel = Styled::AddPriceRow(priced, Icons::Diamond, Colored(ControlText, Aqua)).label,
             .contentContainerPanelGroup = content.page,
             .confirmationContainerPanelGroup = confirmation,
-            .cancelButton = Styled::Widen(Styled::AddSecondaryButton(answers, "cancelButton", "Not yet")).button,
-            .confirmButton = Styled::Widen(Styled::AddMainButton(answers, "confirmButton", "Keep it")).button,
+            .cancelButton = Styled::Widen(Styled::AddSecondaryButton(answers, "cancelButton", Words::NotYet)).button,
+            .confirmButton = Styled::Widen(Styled::AddMainButton(answers, "confirmButton", Words::KeepIt)).button,
             .fadeDuration = QuickTime};
 }
 
