@@ -2,6 +2,7 @@
 
 #include "content/content.h"
 #include "content/graph/flow_nodes.h"
+#include "content/graph/prompt_nodes.h"
 #include "content/graph/stage_nodes.h"
 #include "content/graph/view_nodes.h"
 #include "content/graph/wardrobe_nodes.h"

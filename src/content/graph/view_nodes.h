@@ -147,4 +147,8 @@ private:
     Color bgColor;
 };
 
+/// The types of this file, in their order in `AllNodeTypes`.
+using ViewNodeTypes =
+    TypeList<ContextNode, DialogNode, PlayerDialogNode, InteractiveNode, EnterNameNode, ShowFullScreenImageNode>;
+
 }  // namespace dogear
