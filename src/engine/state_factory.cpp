@@ -48,7 +48,9 @@ const auto& RowOf(const std::tuple<TRows...>& rows) {
     constexpr std::array Matches{std::is_same_v<TNode, typename TRows::Node>...};
     static_assert(std::ranges::count(Matches, true) == 1,
                   "each type of AllNodeTypes needs exactly one state, in a row of StateFactory::Create");
-    return std::get<std::ranges::find(Matches, true) - Matches.begin()>(rows);
+    // Kept in range, so that a missing row fails on the assertion alone.
+    constexpr size_t Found = std::ranges::find(Matches, true) - Matches.begin();
+    return std::get<std::min(Found, sizeof...(TRows) - 1)>(rows);
 }
 
 /// The state of a node of exactly that type, so that one type of node may derive from another; null for a type that
