@@ -107,7 +107,7 @@ public:
     /// Those of the answers.
     [[nodiscard]] std::vector<const BaseNode*> PossibleNextNodes() const override;
 
-    /// The bubble is set up as for any line of hers.
+    /// Fills the list under her bubble, which `SetupView` fills as for any line of hers.
     void SetupAnswers(IInteractiveView& view) const { view.Setup(interactiveChoices); }
 
 private:
