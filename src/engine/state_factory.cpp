@@ -38,21 +38,19 @@ Row<TState, TServices...> Plays(TServices&... services) {
     return {{services...}};
 }
 
-template <class TNode, class... TNodes>
-constexpr bool IsOneOf(TypeList<TNodes...>) {
-    return (std::is_same_v<TNode, TNodes> || ...);
-}
-
 /// A type of node that a state may play.
 template <class TNode>
-constexpr bool IsPlayed = IsOneOf<TNode>(AllNodeTypes{}) && !NoStatePlays<TNode>;
+constexpr bool IsPlayed = IsNodeType<TNode> && !NoStatePlays<TNode>;
 
 /// The one of the rows that plays this type of node.
 template <class TNode, class... TRows>
 const auto& RowOf(const std::tuple<TRows...>& rows) {
     constexpr std::array Matches{std::is_same_v<TNode, typename TRows::Node>...};
-    static_assert(std::ranges::count(Matches, true) == 1, "each type of node needs exactly one state");
-    return std::get<std::ranges::find(Matches, true) - Matches.begin()>(rows);
+    static_assert(std::ranges::count(Matches, true) == 1,
+                  "each type of AllNodeTypes needs exactly one state, in a row of StateFactory::Create");
+    // Kept in range, so that a missing row fails on the assertion alone.
+    constexpr size_t Found = std::ranges::find(Matches, true) - Matches.begin();
+    return std::get<std::min(Found, sizeof...(TRows) - 1)>(rows);
 }
 
 /// The state of a node of exactly that type, so that one type of node may derive from another; null for a type that

@@ -2,12 +2,12 @@
 
 #include "content/content.h"
 #include "content/graph/flow_nodes.h"
+#include "content/graph/prompt_nodes.h"
 #include "content/graph/stage_nodes.h"
 #include "content/graph/view_nodes.h"
 #include "content/graph/wardrobe_nodes.h"
 #include "support/captured_log.h"
 #include "support/ferry_folder.h"
-#include "support/screen.h"
 
 namespace dogear {
 namespace {
@@ -154,10 +154,8 @@ TEST_F(LoadedContent, LookUpsAreTolerantAndSayWhatTheyMissed) {
                                           "SceneGraph, 'bare': Don't contain 'InitialNode'."));
 }
 
-/// Every kind of view at once; it writes down what it is given.
-struct AnyView final : Element, IContextView, IDialogView, IPlayerDialogView, IInteractiveView, IFullScreenImageView {
-    explicit AnyView(Element& parent) : Element(parent) {}
-
+/// Every kind of view at once; it writes down what it is given. A view of another kind doesn't build.
+struct AnyView final : IContextView, IDialogView, IInteractiveView, IFullScreenImageView {
     void Setup(const std::string& header, const std::string& message, ContextType type) override {
         shown.push_back(fmt::format("{} in {}: {}", header, NameOf(type), message));
     }
@@ -165,30 +163,28 @@ struct AnyView final : Element, IContextView, IDialogView, IPlayerDialogView, II
         shown.push_back(fmt::format("{} {}: {}", speaker.Name(), isDialog ? "says" : "thinks", message));
     }
     void Setup(const std::vector<InteractiveData>& answers) override { shown.push_back(answers.at(1).Message()); }
-    IInteractiveView& GetInteractiveView() override { return *this; }
     void SetSprite(const Sprite& sprite) override { shown.push_back(sprite.path); }
     void SetBgImageColor(Color color) override { shown.push_back(color.ToHex()); }
 
     std::vector<std::string> shown;
 };
 
-TEST_F(LoadedContent, NodesFillViewsOfTheirKindAndNoOthers) {
+TEST_F(LoadedContent, NodesFillViewsOfTheirKind) {
     folder.Replace(FerryFolder::QuayFile, "Delay, delay: 0.5",
                    "ShowFullScreenImage, sprite: art/quay.png, bgColor: '#102030'");
     // A line that doesn't ask for the name shows the placeholder as it is written.
     folder.Replace(FerryFolder::QuayFile, "Not tonight.", "\"{CustomName}\"");
     Story().GetPlayerData().SetName("<b>");
-    Screen screen;
-    auto& view = screen.Root().Add<AnyView>();
+    AnyView view;
 
-    for (const char* id : {"fog", "greet", "stay", "fork", "pause"}) Get<ViewNode>(id).SetupView(view);
-    Get<ViewNode>("fork").SetupView(screen.Root().Add("wall"));
+    Get<ContextNode>("fog").SetupView(view);
+    for (const char* id : {"greet", "stay", "fork"}) Get<DialogNode>(id).SetupView(view, false);
+    Get<InteractiveNode>("fork").SetupAnswers(view);
+    Get<ShowFullScreenImageNode>("pause").SetupView(view);
 
     EXPECT_THAT(view.shown,
                 ElementsAre("The harbour in Bold: Fog.", "Mara says: <lt>b>? <lt>b>!", "<b> thinks: {CustomName}",
                             "<b> says: ...", "Follow", folder.Picture("quay"), "102030FF"));
-    EXPECT_THAT(log.errors, ElementsAre("PlayerDialogNode, SetupView: View 'wall' is not 'DialogView'!",
-                                        "InteractiveNode, SetupView: View 'wall' is not 'InteractiveView'!"));
 }
 
 TEST(SceneGraphIds, NodesWithoutAnIdGetAFreshOneAndCanAllLoseThemAgain) {

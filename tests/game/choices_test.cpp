@@ -4,6 +4,12 @@
 namespace dogear {
 namespace {
 
+/// The whole-game tests of these types of node.
+const PlaysNodeTypes played{
+    {"Interactive", "Choices.OneChoiceMayFollowAnotherDirectly"},
+    {"Delay", "Choices.TheTapHintNeverLiesOverTheAnswers"},
+};
+
 /// The premium answer leads through a rating prompt, which saves no place when it is skipped.
 TestContent Fork() {
     return Story({

@@ -7,39 +7,12 @@
 
 #include "content/loading/node_reader.h"
 #include "host/storage/files.h"
+#include "support/game.h"
 
-// A type of node is registered once, in `AllNodeTypes`, of which the node reader's table is made; this holds the rest
-// of the game to that table.
+// A type of node is registered once, in `AllNodeTypes`, of which the node reader's table is made; the build holds the
+// code to it, and this the rest of the game.
 namespace dogear {
 namespace {
-
-/// The whole-game test that plays each type of node by taps.
-const std::map<std::string_view, std::string> PlayedBy = {
-    {"Initial", "StateMachine.ANodeWithoutAStateIsLoggedAndTheNextTapGoesOnAfterIt"},
-    {"Context", "Reading.ATapFirstCompletesTheTypingAndOnlyThenGoesOn"},
-    {"Dialog", "Reading.SpeakersTakeTurnsAndKeepTheirEmotions"},
-    {"PlayerDialog", "Reading.SpeakersTakeTurnsAndKeepTheirEmotions"},
-    {"Interactive", "Choices.OneChoiceMayFollowAnotherDirectly"},
-    {"EnterName", "Prompts.TheNameIsKeptAsTypedAndNeverReadAsMarkup"},
-    {"ShowFullScreenImage", "Stage.AFullScreenPictureCannotBeSkippedUnseen"},
-    {"ChangeBackground", "Stage.AFadeOutCoversTheScreenUntilTheNextBackdropFadesIn"},
-    {"MoveCamera", "Reading.ARestartResumesOnTheSameLineBeforeTheSameBackdrop"},
-    {"Presentation", "Stage.ATitleCardStandsOverThePosterAndGoesByItself"},
-    {"Delay", "Choices.TheTapHintNeverLiesOverTheAnswers"},
-    {"NextScene", "Reading.ARestartResumesOnTheSameLineBeforeTheSameBackdrop"},
-    {"ShowTopPanel", "Stage.TheStoryOpensAndLocksTheTopBar"},
-    {"ResetEmotion", "Reading.SpeakersTakeTurnsAndKeepTheirEmotions"},
-    {"Dressing", "OutfitChoice.ABoughtOutfitTakesThePaidBranchAndIsPaidForOnce"},
-    {"CharacterCreation", "CharacterCreation.SheSpeaksHerNextLineAsSheWasMadeAndStaysSo"},
-    {"AddToInventory", "LookNodes.AForcedOutfitWinsOverAChosenOneAndThatOverHerUsualOne"},
-    {"SetForceLook", "LookNodes.AForcedOutfitWinsOverAChosenOneAndThatOverHerUsualOne"},
-    {"ResetForceLook", "LookNodes.AForcedOutfitWinsOverAChosenOneAndThatOverHerUsualOne"},
-    {"ResetTempLook", "LookNodes.AForcedOutfitWinsOverAChosenOneAndThatOverHerUsualOne"},
-    {"SetActiveWardrobeButton", "LookNodes.TheWardrobeButtonStaysAsTheStoryLeftIt"},
-    {"Reward", "Prompts.ARewardIsPaidOnceEvenIfTheGameEndsAsItsPopupCloses"},
-    {"RateUs", "Prompts.AClosedRatingPromptStaysAwayForTheSession"},
-    {"WarningAdultContent", "Reading.LevelsAreNumberedAroundThePromptsAndAcrossChapters"},
-};
 
 /// The types that the monkey's scenes use.
 std::set<std::string> TypesOfTheMonkeysNodes() {
@@ -77,12 +50,15 @@ TEST(NodeTypes, EachIsInTheMonkeysContentAWholeGameTestAndTheWritersGuide) {
     for (const NodeType& type : NodeTypes()) {
         const std::string name(type.name);
         EXPECT_TRUE(monkeys.contains(name)) << name << " is in no scene of tools/monkey/content";
-        const auto played = PlayedBy.find(type.name);
-        if (played == PlayedBy.end()) {
-            ADD_FAILURE() << name << " has no whole-game test in PlayedBy";
-        } else {
-            EXPECT_TRUE(tests.contains(played->second))
-                << name << " is played by " << played->second << ", which is no test of this program";
+        const auto [played, end] = PlaysNodeTypes::All().equal_range(type.name);
+        if (played == end) {
+            ADD_FAILURE() << name
+                          << " has no whole-game test: name the one that plays it by taps in the PlaysNodeTypes "
+                          << "beside it";
+        }
+        for (auto test = played; test != end; ++test) {
+            EXPECT_TRUE(tests.contains(std::string(test->second)))
+                << name << " is played by " << test->second << ", which is no test of this program";
         }
         EXPECT_NE(guide.find("| `" + name + "` |"), std::string::npos)
             << name << " has no row in docs/writing-stories.md";

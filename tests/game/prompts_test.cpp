@@ -6,6 +6,13 @@ namespace {
 using testing::Contains;
 using testing::IsEmpty;
 
+/// The whole-game tests of these types of node.
+const PlaysNodeTypes played{
+    {"EnterName", "Prompts.TheNameIsKeptAsTypedAndNeverReadAsMarkup"},
+    {"Reward", "Prompts.ARewardIsPaidOnceEvenIfTheGameEndsAsItsPopupCloses"},
+    {"RateUs", "Prompts.AClosedRatingPromptStaysAwayForTheSession"},
+};
+
 TEST(Prompts, ARewardIsPaidOnceEvenIfTheGameEndsAsItsPopupCloses) {
     Game game{Story({"{id: gift, type: Reward, diamonds: 5}", Line("Fog")})};
     EXPECT_TRUE(game.Shows("+5"));

@@ -10,6 +10,21 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
 
+/// The whole-game tests of these types of node.
+const PlaysNodeTypes played{
+    {"Context", "Reading.ATapFirstCompletesTheTypingAndOnlyThenGoesOn"},
+    {"Dialog", "Reading.SpeakersTakeTurnsAndKeepTheirEmotions"},
+    {"PlayerDialog", "Reading.SpeakersTakeTurnsAndKeepTheirEmotions"},
+    {"ShowFullScreenImage", "Stage.AFullScreenPictureCannotBeSkippedUnseen"},
+    {"ChangeBackground", "Stage.AFadeOutCoversTheScreenUntilTheNextBackdropFadesIn"},
+    {"MoveCamera", "Reading.ARestartResumesOnTheSameLineBeforeTheSameBackdrop"},
+    {"Presentation", "Stage.ATitleCardStandsOverThePosterAndGoesByItself"},
+    {"NextScene", "Reading.ARestartResumesOnTheSameLineBeforeTheSameBackdrop"},
+    {"ShowTopPanel", "Stage.TheStoryOpensAndLocksTheTopBar"},
+    {"ResetEmotion", "Reading.SpeakersTakeTurnsAndKeepTheirEmotions"},
+    {"WarningAdultContent", "Reading.LevelsAreNumberedAroundThePromptsAndAcrossChapters"},
+};
+
 /// As in "1 Fog" or "1 Fog next".
 std::vector<std::string> Levels(const Game& game, std::string_view eventName) {
     std::vector<std::string> levels;

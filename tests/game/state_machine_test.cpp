@@ -5,6 +5,11 @@ namespace {
 
 using testing::ElementsAre;
 
+/// The whole-game tests of these types of node.
+const PlaysNodeTypes played{
+    {"Initial", "StateMachine.ANodeWithoutAStateIsLoggedAndTheNextTapGoesOnAfterIt"},
+};
+
 TEST(StateMachine, ANodeWithoutAStateIsLoggedAndTheNextTapGoesOnAfterIt) {
     Game game{Story({Line("Fog"), "{id: stray, type: Initial}", Line("Rain")})};
     game.Continue();

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "content/graph/flow_nodes.h"
+#include "content/graph/prompt_nodes.h"
 #include "services/analytics/level_name_helper.h"
 #include "support/captured_log.h"
 #include "support/services_run.h"

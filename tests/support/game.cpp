@@ -115,4 +115,14 @@ std::string Game::DescribeScreen() {
     return description;
 }
 
+PlaysNodeTypes::PlaysNodeTypes(std::initializer_list<std::pair<std::string_view, std::string_view>> typesAndTests) {
+    Registry().insert(typesAndTests.begin(), typesAndTests.end());
+}
+
+std::multimap<std::string_view, std::string_view>& PlaysNodeTypes::Registry() {
+    // Filled as the tests' files are set up, before any test runs, in whatever order they come.
+    static std::multimap<std::string_view, std::string_view> registry;
+    return registry;
+}
+
 }  // namespace dogear

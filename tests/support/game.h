@@ -2,6 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <initializer_list>
+#include <map>
+#include <string_view>
+#include <utility>
+
 #include "pilot/pilot.h"
 #include "support/test_content.h"
 
@@ -59,6 +64,19 @@ private:
 
     std::vector<std::string> errors = Logged("error");
     Subscription errorSubscription;
+};
+
+/// Names, beside them, the whole-game tests that play types of node by taps: pairs of the type, as a writer calls it,
+/// and "Suite.Test". `NodeTypes.EachIsInTheMonkeysContentAWholeGameTestAndTheWritersGuide` asks one for each type.
+class PlaysNodeTypes {
+public:
+    PlaysNodeTypes(std::initializer_list<std::pair<std::string_view, std::string_view>> typesAndTests);
+
+    /// Of every type, the tests that play it.
+    [[nodiscard]] static const std::multimap<std::string_view, std::string_view>& All() { return Registry(); }
+
+private:
+    static std::multimap<std::string_view, std::string_view>& Registry();
 };
 
 }  // namespace dogear

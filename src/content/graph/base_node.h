@@ -11,10 +11,14 @@ namespace dogear {
 
 // Each type of node says what a writer calls it, its `TypeName`, and declares its `Read`, which the loader defines in
 // a file named like the node's (flow_nodes.h's in content/loading/flow_node_readers.cpp): the nodes know the
-// loader's types by name only. `AllNodeTypes` lists the types.
+// loader's types by name only. Each file of nodes lists its types at its end, and `AllNodeTypes` joins the lists.
 class YamlMap;
 struct NodeDraft;
 struct NodeNames;
+
+/// Types, to make something of each at compile time.
+template <class... T>
+struct TypeList {};
 
 /// One step of a scene, joined to the next ones through named ports.
 class BaseNode {
@@ -64,5 +68,8 @@ public:
 
     [[nodiscard]] NodePacing Pacing() const override { return {Hold::Nothing}; }
 };
+
+/// The types of this file, in their order in `AllNodeTypes`.
+using BaseNodeTypes = TypeList<InitialNode>;
 
 }  // namespace dogear

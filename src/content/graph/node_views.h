@@ -8,7 +8,8 @@
 #include "platform/core/color.h"
 #include "platform/core/sprite.h"
 
-// What nodes need of the views that they fill. A view derives, publicly, from `Element` and from one of these.
+// What nodes need of the views that they fill. A node's `SetupView` takes the one that it fills, so that only a view of
+// that kind builds.
 
 namespace dogear {
 
@@ -63,13 +64,6 @@ public:
     virtual ~IInteractiveView() = default;
     /// The answers live as long as their story.
     virtual void Setup(const std::vector<InteractiveData>& interactiveChoices) = 0;
-};
-
-/// What the player's dialogue view has beyond `IDialogView`.
-class IPlayerDialogView {
-public:
-    virtual ~IPlayerDialogView() = default;
-    [[nodiscard]] virtual IInteractiveView& GetInteractiveView() = 0;
 };
 
 class IFullScreenImageView {

@@ -94,4 +94,7 @@ private:
     Fields fields;
 };
 
+/// The types of this file, in their order in `AllNodeTypes`.
+using StageNodeTypes = TypeList<ChangeBackgroundNode, MoveCameraNode, PresentationNode>;
+
 }  // namespace dogear

@@ -1,18 +1,11 @@
 #include "content/graph/view_nodes.h"
 
-#include "platform/core/log.h"
-#include "platform/ui/element.h"
+#include <fmt/format.h>
 
 namespace dogear {
 
-void ViewNode::LogViewError(std::string_view tag, const Element& view, std::string_view expectedType) {
-    Log::Error("{}, SetupView: View '{}' is not '{}'!", tag, view.Name(), expectedType);
-}
-
-void ContextNode::SetupView(Element& view) const {
-    auto* contextView = dynamic_cast<IContextView*>(&view);
-    if (!contextView) return LogViewError("ContextNode", view, "ContextView");
-    contextView->Setup(fields.narratorData ? fields.narratorData->Name() : "", fields.message, fields.contextType);
+void ContextNode::SetupView(IContextView& view) const {
+    view.Setup(fields.narratorData ? fields.narratorData->Name() : "", fields.message, fields.contextType);
 }
 
 std::string DialogNode::GetMessage() const {
@@ -29,18 +22,8 @@ std::string DialogNode::GetMessage() const {
     return message.append(rest);
 }
 
-void DialogNode::SetupView(Element& view, bool needChangeEmotion) const {
-    SetupLine("DialogNode", view, needChangeEmotion, true);
-}
-
-void DialogNode::SetupLine(std::string_view tag, Element& view, bool needChangeEmotion, bool isDialog) const {
-    auto* dialogView = dynamic_cast<IDialogView*>(&view);
-    if (!dialogView) return LogViewError(tag, view, "DialogView");
-    dialogView->Setup(GetCharacterData(), GetMessage(), needChangeEmotion, isDialog);
-}
-
-void PlayerDialogNode::SetupView(Element& view, bool needChangeEmotion) const {
-    SetupLine("PlayerDialogNode", view, needChangeEmotion, !isThought);
+void DialogNode::SetupView(IDialogView& view, bool needChangeEmotion) const {
+    view.Setup(GetCharacterData(), GetMessage(), needChangeEmotion, isDialog);
 }
 
 InteractiveNode::InteractiveNode(Fields line, bool isThought, std::vector<InteractiveData> interactiveChoices)
@@ -70,18 +53,9 @@ std::vector<const BaseNode*> InteractiveNode::PossibleNextNodes() const {
     return branches;
 }
 
-void InteractiveNode::SetupView(Element& view, bool needChangeEmotion) const {
-    PlayerDialogNode::SetupView(view, needChangeEmotion);
-    auto* playerView = dynamic_cast<IPlayerDialogView*>(&view);
-    if (!playerView) return LogViewError("InteractiveNode", view, "InteractiveView");
-    playerView->GetInteractiveView().Setup(interactiveChoices);
-}
-
-void ShowFullScreenImageNode::SetupView(Element& view) const {
-    auto* imageView = dynamic_cast<IFullScreenImageView*>(&view);
-    if (!imageView) return LogViewError("ShowFullScreenImageNode", view, "FullScreenImageView");
-    imageView->SetSprite(sprite);
-    imageView->SetBgImageColor(bgColor);
+void ShowFullScreenImageNode::SetupView(IFullScreenImageView& view) const {
+    view.SetSprite(sprite);
+    view.SetBgImageColor(bgColor);
 }
 
 }  // namespace dogear

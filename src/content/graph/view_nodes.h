@@ -9,20 +9,11 @@
 
 namespace dogear {
 
-class Element;
-
-/// A node that fills a view before its state shows it.
-class ViewNode : public BaseNode {
-public:
-    /// A view of the wrong kind stays as it is, and an error is logged.
-    virtual void SetupView(Element& view) const = 0;
-
-protected:
-    static void LogViewError(std::string_view tag, const Element& view, std::string_view expectedType);
-};
+// A node that fills a view before its state shows it takes the view by the interface that it fills, so that a state
+// can't give it one of another kind.
 
 /// A narration.
-class ContextNode final : public ViewNode {
+class ContextNode final : public BaseNode {
 public:
     static constexpr std::string_view TypeName = "Context";
     [[nodiscard]] static NodeDraft Read(YamlMap& fields, const NodeNames& names);
@@ -38,14 +29,14 @@ public:
 
     explicit ContextNode(Fields fields) : fields(std::move(fields)) {}
 
-    void SetupView(Element& view) const override;
+    void SetupView(IContextView& view) const;
 
 private:
     Fields fields;
 };
 
 /// A character's line.
-class DialogNode : public ViewNode {
+class DialogNode : public BaseNode {
 public:
     static constexpr std::string_view TypeName = "Dialog";
     /// What a message writes where the name of `customNameData` goes.
@@ -63,20 +54,23 @@ public:
         const CharacterData* customNameData = nullptr;
     };
 
-    explicit DialogNode(Fields fields) : fields(std::move(fields)) {}
+    explicit DialogNode(Fields fields) : DialogNode(std::move(fields), true) {}
 
     [[nodiscard]] CharacterData& GetCharacterData() const { return *fields.characterData; }
     [[nodiscard]] EmotionType Emotion() const { return fields.emotion; }
     /// With the name in place of each "{CustomName}", if the line asks for that.
     [[nodiscard]] std::string GetMessage() const;
 
-    void SetupView(Element& view) const final { SetupView(view, false); }
-    virtual void SetupView(Element& view, bool needChangeEmotion) const;
+    void SetupView(IDialogView& view, bool needChangeEmotion) const;
 
 protected:
-    void SetupLine(std::string_view tag, Element& view, bool needChangeEmotion, bool isDialog) const;
+    /// `isDialog` is false for a thought.
+    DialogNode(Fields fields, bool isDialog) : fields(std::move(fields)), isDialog(isDialog) {}
 
     Fields fields;
+
+private:
+    bool isDialog;
 };
 
 /// A line or a thought of the player character.
@@ -85,15 +79,9 @@ public:
     static constexpr std::string_view TypeName = "PlayerDialog";
     [[nodiscard]] static NodeDraft Read(YamlMap& fields, const NodeNames& names);
 
-    PlayerDialogNode(Fields line, bool isThought) : DialogNode(std::move(line)), isThought(isThought) {}
+    PlayerDialogNode(Fields line, bool isThought) : DialogNode(std::move(line), !isThought) {}
 
     void SetPlayerData(CharacterData& characterData) { fields.characterData = &characterData; }
-
-    using DialogNode::SetupView;
-    void SetupView(Element& view, bool needChangeEmotion) const override;
-
-private:
-    bool isThought;
 };
 
 /// A choice. The player's bubble reads "..." while the answers are offered.
@@ -119,16 +107,16 @@ public:
     /// Those of the answers.
     [[nodiscard]] std::vector<const BaseNode*> PossibleNextNodes() const override;
 
-    using PlayerDialogNode::SetupView;
-    void SetupView(Element& view, bool needChangeEmotion) const override;
+    /// Fills the list under her bubble, which `SetupView` fills as for any line of hers.
+    void SetupAnswers(IInteractiveView& view) const { view.Setup(interactiveChoices); }
 
 private:
     std::vector<InteractiveData> interactiveChoices;
     BaseNode* output = nullptr;
 };
 
-/// Asks for the player character's name.
-class EnterNameNode final : public ViewNode {
+/// Asks for the player character's name. Its state fills the view.
+class EnterNameNode final : public BaseNode {
 public:
     static constexpr std::string_view TypeName = "EnterName";
     [[nodiscard]] static NodeDraft Read(YamlMap& fields, const NodeNames& names);
@@ -138,14 +126,12 @@ public:
     explicit EnterNameNode(std::string defaultName) : defaultName(std::move(defaultName)) {}
 
     [[nodiscard]] const std::string& DefaultName() const { return defaultName; }
-    /// Its state fills the view.
-    void SetupView(Element& /*view*/) const override {}
 
 private:
     std::string defaultName;
 };
 
-class ShowFullScreenImageNode final : public ViewNode {
+class ShowFullScreenImageNode final : public BaseNode {
 public:
     static constexpr std::string_view TypeName = "ShowFullScreenImage";
     [[nodiscard]] static NodeDraft Read(YamlMap& fields, const NodeNames& names);
@@ -154,11 +140,15 @@ public:
 
     ShowFullScreenImageNode(Sprite sprite, Color bgColor) : sprite(std::move(sprite)), bgColor(bgColor) {}
 
-    void SetupView(Element& view) const override;
+    void SetupView(IFullScreenImageView& view) const;
 
 private:
     Sprite sprite;
     Color bgColor;
 };
+
+/// The types of this file, in their order in `AllNodeTypes`.
+using ViewNodeTypes =
+    TypeList<ContextNode, DialogNode, PlayerDialogNode, InteractiveNode, EnterNameNode, ShowFullScreenImageNode>;
 
 }  // namespace dogear

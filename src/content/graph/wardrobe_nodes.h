@@ -140,4 +140,8 @@ private:
     bool isActive;
 };
 
+/// The types of this file, in their order in `AllNodeTypes`.
+using WardrobeNodeTypes = TypeList<DressingNode, CharacterCreationNode, AddToInventoryNode, SetForceLookNode,
+                                   ResetForceLookNode, ResetTempLookNode, SetActiveWardrobeButtonNode>;
+
 }  // namespace dogear

@@ -25,17 +25,4 @@ NodeDraft ResetEmotionNode::Read(YamlMap& fields, const NodeNames& names) {
     return NodeDraft::Of<ResetEmotionNode>(names.story.characters.List(fields["characters"]));
 }
 
-NodeDraft RewardNode::Read(YamlMap& fields, const NodeNames&) {
-    const int diamonds = fields["diamonds"].Count();
-    return NodeDraft::Of<RewardNode>(diamonds, fields["keys"].Count());
-}
-
-NodeDraft RateUsNode::Read(YamlMap&, const NodeNames&) {
-    return NodeDraft::Of<RateUsNode>();
-}
-
-NodeDraft WarningAdultContentNode::Read(YamlMap&, const NodeNames&) {
-    return NodeDraft::Of<WarningAdultContentNode>();
-}
-
 }  // namespace dogear

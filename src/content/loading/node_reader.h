@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/graph/node_types.h"
 #include "content/loading/story_names.h"
 
 namespace dogear {
@@ -21,6 +22,8 @@ struct NodeDraft {
     /// Of a node of that type, whose only port is "output".
     template <class TNode, class... Args>
     [[nodiscard]] static NodeDraft Of(Args&&... args) {
+        static_assert(IsNodeType<TNode>,
+                      "a type of node that is read must be in AllNodeTypes: add it to the list at the end of its file");
         return {.node = std::make_unique<TNode>(std::forward<Args>(args)...)};
     }
 

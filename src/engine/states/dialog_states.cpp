@@ -18,7 +18,7 @@ Task DialogState::OnEnter(CancellationToken ct) {
     CharacterData& character = node.GetCharacterData();
     if (character.CurrentEmotion() == EmotionType::None) character.SetCurrentEmotion(node.Emotion());
     views.SetCurrentView(&dialogView);
-    node.SetupView(dialogView, /*needChangeEmotion=*/!isCurrentViewEqualsNew);
+    SetupView(dialogView, /*needChangeEmotion=*/!isCurrentViewEqualsNew);
     LeanTowardsSpeaker();
     if (keepsBubble) {
         co_await ShowBubble(dialogView, ct);
@@ -78,6 +78,11 @@ Task InteractiveState::OnEnter(CancellationToken ct) {
     views.GetGameView().SetActiveContinueButton(false);
     co_await PlayerDialogState::OnEnter(ct);
     Answers().SetOnClick([this, ct](const InteractiveData& answer) { OnButtonClick(answer, ct); });
+}
+
+void InteractiveState::SetupView(DialogView& dialogView, bool needChangeEmotion) {
+    PlayerDialogState::SetupView(dialogView, needChangeEmotion);
+    choice.SetupAnswers(Answers());
 }
 
 Task InteractiveState::ShowView(BaseGameView& view, CancellationToken ct) {

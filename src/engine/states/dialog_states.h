@@ -22,6 +22,9 @@ protected:
     void CompleteAnimation() override;
 
     [[nodiscard]] virtual DialogView& GetDialogView() const;
+    virtual void SetupView(DialogView& dialogView, bool needChangeEmotion) {
+        node.SetupView(dialogView, needChangeEmotion);
+    }
     [[nodiscard]] virtual CameraCharacterType GetCameraCharacterType() const { return CameraCharacterType::Companion; }
     virtual Task ShowBubble(DialogView& dialogView, CancellationToken ct) {
         return dialogView.ShowBubble(std::move(ct));
@@ -72,6 +75,7 @@ public:
     Task OnEnter(CancellationToken ct) override;
 
 protected:
+    void SetupView(DialogView& dialogView, bool needChangeEmotion) override;
     Task ShowView(BaseGameView& view, CancellationToken ct) override;
     Task ShowBubble(DialogView& dialogView, CancellationToken ct) override;
     void BeforeReadeExitActions() override;

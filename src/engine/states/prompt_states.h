@@ -1,7 +1,7 @@
 #pragma once
 
 #include "content/currency_type.h"
-#include "content/graph/flow_nodes.h"
+#include "content/graph/prompt_nodes.h"
 #include "content/graph/view_nodes.h"
 #include "engine/states/level_state.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "content/graph/base_node.h"
 #include "content/graph/node_pacing.h"
+#include "content/graph/node_types.h"
 #include "engine/states/base_state.h"
 #include "services/analytics/analytics_records.h"
 #include "userdata/user_data_service.h"
@@ -46,9 +46,14 @@ private:
     const BaseNode& baseNode;
 };
 
-/// The base of the state that plays a node of type `TNode`.
+/// The base of the state that plays a node of type `TNode`, or any node, for a state that opens beside the one that
+/// plays it.
 template <class TNode>
 class State : public NodeState {
+    static_assert(
+        IsNodeType<TNode> || std::is_same_v<TNode, BaseNode>,
+        "a type of node that a state plays must be in AllNodeTypes: add it to the list at the end of its file");
+
 public:
     using Node = TNode;
 

@@ -9,7 +9,7 @@ namespace dogear {
 class PlayerData;
 
 /// The player character on the left, with the choice list under her bubble.
-class PlayerDialogView final : public DialogView, public IPlayerDialogView {
+class PlayerDialogView final : public DialogView {
 public:
     explicit PlayerDialogView(Element& parent);
 
@@ -20,7 +20,7 @@ public:
     /// Dresses her anew, in the look that her character has now.
     void SetupCharacter();
 
-    [[nodiscard]] InteractiveView& GetInteractiveView() override { return ui.interactiveView; }
+    [[nodiscard]] InteractiveView& GetInteractiveView() const { return ui.interactiveView; }
 
 private:
     struct Tree {

@@ -1,6 +1,6 @@
 #include "services/analytics/level_name_helper.h"
 
-#include "content/graph/flow_nodes.h"
+#include "content/graph/prompt_nodes.h"
 #include "content/graph/view_nodes.h"
 #include "content/graph/wardrobe_nodes.h"
 

@@ -9,6 +9,11 @@ namespace {
 
 using testing::ElementsAre;
 
+/// The whole-game tests of these types of node.
+const PlaysNodeTypes played{
+    {"CharacterCreation", "CharacterCreation.SheSpeaksHerNextLineAsSheWasMadeAndStaysSo"},
+};
+
 /// The first element of that type on any of the game's canvases.
 template <class Type>
 Type* FindIn(const Element& root) {

@@ -5,6 +5,15 @@ namespace {
 
 using testing::ElementsAre;
 
+/// The whole-game tests of these types of node.
+const PlaysNodeTypes played{
+    {"AddToInventory", "LookNodes.AForcedOutfitWinsOverAChosenOneAndThatOverHerUsualOne"},
+    {"SetForceLook", "LookNodes.AForcedOutfitWinsOverAChosenOneAndThatOverHerUsualOne"},
+    {"ResetForceLook", "LookNodes.AForcedOutfitWinsOverAChosenOneAndThatOverHerUsualOne"},
+    {"ResetTempLook", "LookNodes.AForcedOutfitWinsOverAChosenOneAndThatOverHerUsualOne"},
+    {"SetActiveWardrobeButton", "LookNodes.TheWardrobeButtonStaysAsTheStoryLeftIt"},
+};
+
 TEST(LookNodes, AForcedOutfitWinsOverAChosenOneAndThatOverHerUsualOne) {
     Game game{Story({Creation, "{id: dress, type: Dressing, clothesData: [jumper]}",
                      "{id: force, type: SetForceLook, clothesData: gown}", Says("Forced"),

@@ -5,6 +5,11 @@ namespace {
 
 using testing::ElementsAre;
 
+/// The whole-game tests of these types of node.
+const PlaysNodeTypes played{
+    {"Dressing", "OutfitChoice.ABoughtOutfitTakesThePaidBranchAndIsPaidForOnce"},
+};
+
 TestContent GownOrNot() {
     return Story({"{id: dress, type: Dressing, clothesData: [gown], freeOutput: Plain, paidOutput: Dazzling}",
                   Says("Plain"), Says("Dazzling"), Line("End")});
