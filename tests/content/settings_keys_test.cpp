@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <regex>
 
 #include "content/loading/settings_reader.h"
@@ -14,13 +15,16 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
-/// The example under the guide's heading "settings.yaml".
+/// The example under the guide's heading "settings.yaml", on the lines where the guide has it.
 std::string TheGuidesExample() {
     const std::string guide = Files::Read(DOGEAR_TESTS_DIR "/../docs/writing-stories.md");
     const std::regex example("\n## settings\\.yaml\n+```yaml\n([^`]*)```");
     std::smatch match;
-    return std::regex_search(guide, match, example) ? match[1].str() : std::string();
+    if (!std::regex_search(guide, match, example)) return {};
+    const auto linesBefore = static_cast<size_t>(std::count(guide.begin(), match[1].first, '\n'));
+    return std::string(linesBefore, '\n') + match[1].str();
 }
 
 /// Each key that the game reads and `text` leaves out, and each that it gives and the game doesn't read.
@@ -35,7 +39,8 @@ std::vector<std::string> KeysThatDisagree(const std::string& text) {
 TEST(SettingsKeys, TheBundledFileAndTheGuideGiveEachKeyThatTheGameReadsAndNoOther) {
     const std::string guide = TheGuidesExample();
     ASSERT_THAT(guide, Not(IsEmpty())) << "docs/writing-stories.md has no example under '## settings.yaml'";
-    EXPECT_THAT(KeysThatDisagree(guide), IsEmpty()) << "in the example of docs/writing-stories.md";
+    EXPECT_THAT(KeysThatDisagree(guide), IsEmpty())
+        << "in the example of docs/writing-stories.md, whose lines they give";
     EXPECT_THAT(KeysThatDisagree(Files::Read(DOGEAR_TESTS_DIR "/../content/settings.yaml")), IsEmpty())
         << "in content/settings.yaml";
 
