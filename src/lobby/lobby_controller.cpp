@@ -1,5 +1,7 @@
 #include "lobby/lobby_controller.h"
 
+#include <initializer_list>
+
 #include "content/gallery_content_data.h"
 #include "content/words.h"
 #include "economy/shop_service.h"
@@ -26,10 +28,11 @@ LobbyController::LobbyController(Element& parent, const LobbyServices& services)
       galleryContentData(services.galleryContentData),
       sceneRouter(services.sceneRouter),
       shopService(services.shopService),
-      ui(Build(*this, services)) {
-    using enum CanvasType;
-    for (const CanvasType type : {StoryDetails, Dialog, Alert, RestartChapterPopup, UnlockChapterPopup}) {
-        CanvasObjectForType(type).SetActive(false);
+      ui(Build(*this, services)),
+      stack{&ui.tabBarCanvas} {
+    for (Element* canvas : std::initializer_list<Element*>{&ui.storyDetailsScreen, &ui.dialogView, &ui.alertView,
+                                                           &ui.restartChapterView, &ui.unlockChapterPopupView}) {
+        canvas->SetActive(false);
     }
 }
 
@@ -52,12 +55,12 @@ void LobbyController::OnFirstFrame() {
 }
 
 void LobbyController::DisplayStoryDetails(const StoryDetailsData& storyDetails, bool animated) {
-    if (Push(CanvasType::StoryDetails, animated)) ui.storyDetailsScreen.ConfigureWithStoryDetails(storyDetails);
+    if (Push(ui.storyDetailsScreen, animated)) ui.storyDetailsScreen.ConfigureWithStoryDetails(storyDetails);
 }
 
 void LobbyController::DisplayDialog(std::string title, std::string description, std::string acceptTitle,
                                     Action onAccept, Action onCancel) {
-    if (!Push(CanvasType::Dialog)) return;
+    if (!Push(ui.dialogView)) return;
     auto& view = ui.dialogView;
     view.SetTitle(std::move(title));
     view.SetDescription(std::move(description));
@@ -67,7 +70,7 @@ void LobbyController::DisplayDialog(std::string title, std::string description, 
 }
 
 void LobbyController::DisplayAlert(std::string title, std::string description, Action onClose, Sprite illustration) {
-    if (!Push(CanvasType::Alert)) return;
+    if (!Push(ui.alertView)) return;
     auto& view = ui.alertView;
     view.SetIllustration(std::move(illustration));
     view.SetTitle(std::move(title));
@@ -82,7 +85,7 @@ void LobbyController::DisplayRestart(int chapterNumber, Action onRestartStory,
                       std::move(onCancel));
         return;
     }
-    if (!Push(CanvasType::RestartChapterPopup)) return;
+    if (!Push(ui.restartChapterView)) return;
     auto& view = ui.restartChapterView;
     view.SetChapterNumber(chapterNumber + 1);
     view.OnRestartChapter = [this, restart = std::move(onRestartChapter)](int price) {
@@ -98,46 +101,30 @@ void LobbyController::DisplayRestart(int chapterNumber, Action onRestartStory,
 }
 
 void LobbyController::DisplayUnlockChapterPopup() {
-    if (!Push(CanvasType::UnlockChapterPopup)) return;
+    if (!Push(ui.unlockChapterPopupView)) return;
     auto& view = ui.unlockChapterPopupView;
     view.SetTitle(Words::NotEnoughKeys);
     view.SetDescription(Words::OutOfKeys);
     view.OnCancel = DismissThen({});
 }
 
-bool LobbyController::Push(CanvasType type, bool animated) {
+bool LobbyController::Push(Element& canvas, bool animated) {
     if (dismissing) return false;
-    DisplayChildCanvasObjectOnParent(CanvasObjectForType(type), CurrentCanvasObject(), animated);
-    hierarchy.push_back(type);
+    canvas.SetSiblingIndex(Top().SiblingIndex() + 1);
+    canvas.SetActive(true);
+    canvas.SetOpacity(animated ? 0 : 1);
+    if (animated) fadeIn = Play(FadeTo(canvas, 1, TransitionDuration));
+    stack.push_back(&canvas);
     return true;
 }
 
-void LobbyController::DisplayChildCanvasObjectOnParent(Element& child, const Element& parent, bool animated) {
-    child.SetSiblingIndex(parent.SiblingIndex() + 1);
-    child.SetActive(true);
-    child.SetOpacity(animated ? 0 : 1);
-    if (animated) fadeIn = Play(FadeTo(child, 1, TransitionDuration));
-}
-
-Element& LobbyController::CanvasObjectForType(CanvasType type) const {
-    switch (type) {
-        case CanvasType::TabBar: break;
-        case CanvasType::StoryDetails: return ui.storyDetailsScreen;
-        case CanvasType::Dialog: return ui.dialogView;
-        case CanvasType::Alert: return ui.alertView;
-        case CanvasType::RestartChapterPopup: return ui.restartChapterView;
-        case CanvasType::UnlockChapterPopup: return ui.unlockChapterPopupView;
-    }
-    return ui.tabBarCanvas;
-}
-
 bool LobbyController::DismissCurrentCanvas() {
-    if (dismissing || hierarchy.back() == CanvasType::TabBar) return false;
+    if (dismissing || &Top() == &ui.tabBarCanvas) return false;
     dismissing = true;
     fadeIn.Kill();
-    Play(FadeTo(CurrentCanvasObject(), 0, TransitionDuration).OnComplete([this] {
-        CurrentCanvasObject().SetActive(false);
-        hierarchy.pop_back();
+    Play(FadeTo(Top(), 0, TransitionDuration).OnComplete([this] {
+        Top().SetActive(false);
+        stack.pop_back();
         dismissing = false;
     }));
     return true;

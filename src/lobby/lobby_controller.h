@@ -48,8 +48,6 @@ public:
     [[nodiscard]] bool IsStartingGameplay() const { return isStartingGameplay; }
 
 private:
-    enum class CanvasType { TabBar, StoryDetails, Dialog, Alert, RestartChapterPopup, UnlockChapterPopup };
-
     struct Tree {
         LobbyTabBarController& tabBarCanvas;
         GalleryItemsPlaceholderController& storiesListPlaceholder;
@@ -65,18 +63,17 @@ private:
     /// Follows the first frame of the gallery, by when every story has a progress record.
     void OnFirstFrame() override;
 
-    /// False if it is refused.
-    [[nodiscard]] bool Push(CanvasType type, bool animated = true);
-    void DisplayChildCanvasObjectOnParent(Element& child, const Element& parent, bool animated);
-    [[nodiscard]] Element& CanvasObjectForType(CanvasType type) const;
-    [[nodiscard]] Element& CurrentCanvasObject() const { return CanvasObjectForType(hierarchy.back()); }
+    /// Shows `canvas` right above the top one, and makes it the top one. False if it is refused.
+    [[nodiscard]] bool Push(Element& canvas, bool animated = true);
+    [[nodiscard]] Element& Top() const { return *stack.back(); }
     [[nodiscard]] Action DismissThen(Action action);
 
     const GalleryContentData& galleryContentData;
     ISceneRouter& sceneRouter;
     ShopService& shopService;
     Tree ui;
-    std::vector<CanvasType> hierarchy{CanvasType::TabBar};  ///< Bottom first.
+    /// The canvases on screen, bottom first. Nothing dismisses the tab bar.
+    std::vector<Element*> stack;
     TweenHandle fadeIn;
     bool dismissing = false;
     bool isStartingGameplay = false;

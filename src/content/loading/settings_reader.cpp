@@ -58,24 +58,29 @@ SdkSettings ReadSdk(const YamlValue& value) {
         .sdkKey = sdk["sdkKey"].Text(), .adUnitId = sdk["adUnitId"].Text(), .developerKey = sdk["developerKey"].Text()};
 }
 
-LocalNotifications::NotificationData ReadReminder(const YamlValue& value) {
+LocalNotifications::NotificationData ReadReminder(YamlMap& reminder, std::string storyId) {
+    return {.StoryId = std::move(storyId), .Title = reminder["title"].Text(), .Body = reminder["body"].Text()};
+}
+
+/// It stands for every story without a reminder of its own, and so names none.
+LocalNotifications::NotificationData ReadDefaultReminder(const YamlValue& value) {
     YamlMap reminder(value);
-    return {.StoryId = reminder["storyId"].Text(), .Title = reminder["title"].Text(), .Body = reminder["body"].Text()};
+    return ReadReminder(reminder, {});
 }
 
 LocalNotificationSettings ReadNotifications(const YamlValue& value, const GalleryContentData& gallery) {
     UniqueIds storyIds("reminder for the story");
     const auto readStoryReminder = [&](const YamlValue& item) {
-        auto reminder = ReadReminder(item);
-        const std::string id = storyIds.Claim(reminder.StoryId, item);
+        YamlMap reminder(item);
+        const std::string id = storyIds.Claim(reminder["storyId"].Text(), item);
         if (id.empty()) item.Warn("'storyId' is missing");
         if (IsUnlisted(id, gallery)) item.Warn("there is no story " + Quoted(id) + " in the catalogue");
-        return reminder;
+        return ReadReminder(reminder, id);
     };
 
     YamlMap notifications(value);
     return LocalNotificationSettings({
-        .defaultNotificationData = ReadReminder(notifications["defaultNotificationData"]),
+        .defaultNotificationData = ReadDefaultReminder(notifications["defaultNotificationData"]),
         .notifications = notifications["notifications"].List(readStoryReminder),
         .freeKeyTitle = notifications["freeKeyTitle"].Text(),
         .freeKeyBody = notifications["freeKeyBody"].Text(),

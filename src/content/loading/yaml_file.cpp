@@ -188,10 +188,13 @@ YamlMap::~YamlMap() {
 YamlValue YamlMap::operator[](std::string_view key) {
     knownKeys.push_back(key);
     const auto found = std::ranges::find_if(unread, [key](const Entry& entry) { return entry.key->text == key; });
-    if (found == unread.end()) return {*value.file, nullptr, key, value.line};
-    const Entry entry = *found;
-    unread.erase(found);
-    return {*value.file, entry.value, key, entry.key->line};
+    const YamlValue asked = found == unread.end() ? YamlValue(*value.file, nullptr, key, value.line)
+                                                  : YamlValue(*value.file, found->value, key, found->key->line);
+    if (found != unread.end()) unread.erase(found);
+    if (!asked.IsGiven() && value.IsGiven() && value.file->mistakes.LeftOutKeysAreMistakes()) {
+        value.Warn(fmt::format("{} is left out", Quoted(key)));
+    }
+    return asked;
 }
 
 }  // namespace dogear

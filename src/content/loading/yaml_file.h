@@ -33,6 +33,7 @@ public:
 
 private:
     friend class YamlValue;
+    friend class YamlMap;
 
     const ContentFolder& folder;
     std::string name;
@@ -116,7 +117,7 @@ private:
 };
 
 /// The keys of a value. Those that nobody has asked for by the end of its life are mistakes, so the code that reads
-/// a map is also its schema.
+/// a map is also its schema. Where the mistakes count left-out keys, so is each that it asks for and doesn't find.
 class YamlMap {
 public:
     explicit YamlMap(YamlValue value);
