@@ -40,16 +40,17 @@ std::string Describe(const Rect& rect) {
 /// What is wrong with the place of something that a player must see whole: a control or a text.
 class Inspector {
 public:
-    Inspector(Game& game, const Shape& shape)
-        : screen{0, 0, static_cast<float>(shape.size.width), static_cast<float>(shape.size.height)},
-          safeArea{0, static_cast<float>(shape.topInset), screen.width,
-                   screen.height - static_cast<float>(shape.topInset + shape.bottomInset)},
-          game(game) {}
+    Inspector(Game& game, const Shape& shape) : shape(shape), game(game) {}
 
     /// Every fault on the screen as it is now, one a line, each naming the control or the text. A scroll view may
     /// hide what it holds, under its edges or a bar, until it is scrolled in; but once it is scrolled to the end, the
     /// last of what it holds shows whole.
     std::vector<std::string> Faults(const std::set<std::string>& neededWhole, bool isScrolledToTheEnd) {
+        // The screen is where the game shows: a window wider than a phone's shows it at a phone's shape in its
+        // middle, and what lies beside it is only a fill.
+        screen = game.GetRuntime().GetGraphics().CanvasArea().ToRect();
+        safeArea = {screen.x, screen.y + static_cast<float>(shape.topInset), screen.width,
+                    screen.height - static_cast<float>(shape.topInset + shape.bottomInset)};
         const ScreenReading reading = game.Read();
         Findings findings;
         for (const ReachableControl& control : reading.controls) Inspect(control, neededWhole, findings);
@@ -133,9 +134,10 @@ private:
         return {};
     }
 
+    Shape shape;
+    Game& game;
     Rect screen;
     Rect safeArea;
-    Game& game;
 };
 
 /// One step of the walk: what the player does, and what the screen that she comes to is called.
