@@ -23,8 +23,11 @@ private:
     void SetWritable(bool isWritable) const {
         const fs::perm_options change = isWritable ? fs::perm_options::add : fs::perm_options::remove;
         fs::permissions(folder, fs::perms::owner_write, change);
-        for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-            fs::permissions(entry, fs::perms::owner_write, change);
+        // The game's writer may still be putting a file in place, which is gone again by the time it is reached.
+        std::error_code goneMeanwhile;
+        for (auto entry = fs::recursive_directory_iterator(folder, goneMeanwhile);
+             entry != fs::recursive_directory_iterator(); entry.increment(goneMeanwhile)) {
+            fs::permissions(*entry, fs::perms::owner_write, change, goneMeanwhile);
         }
 
         __user_cap_header_struct header{.version = _LINUX_CAPABILITY_VERSION_3};
