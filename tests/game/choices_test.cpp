@@ -44,7 +44,8 @@ TEST(Choices, WhatTheDiamondsCantPayForShakesBesideAFlashingBalance) {
     for (const auto& [content, button] : refusals) {
         SCOPED_TRACE(button);
         Game game{content, Wallet{.diamonds = 9}};
-        const auto* control = FindActive<Element>(game, [&](const Element& found) { return found.Name() == button; });
+        const auto* control =
+            FindActive<Element>(game, [&name = button](const Element& found) { return found.Name() == name; });
         const auto* balance = FindActive<Label>(game, [](const Label& found) { return found.Text() == "9"; });
         ASSERT_TRUE(control && balance);
         const Rect rest = control->CanvasRect();
