@@ -37,9 +37,7 @@ TEST(NodeTypes, EachIsInTheMonkeysContentAWholeGameTestAndTheWritersGuide) {
     for (const NodeType& type : NodeTypes()) {
         const std::string name(type.name);
         EXPECT_TRUE(monkeys.contains(name)) << name << " is in no scene of tools/monkey/content";
-        ExpectTestsOf(type.name, PlaysNodeTypes::All(),
-                      "name the whole-game one that plays it by taps in the "
-                      "PlaysNodeTypes beside it");
+        ExpectTestsOf(type.name, PlaysNodeTypes::All(), "name the one that plays it by taps in a PlaysNodeTypes");
         EXPECT_NE(guide.find("| `" + name + "` |"), std::string::npos)
             << name << " has no row in docs/writing-stories.md";
     }
