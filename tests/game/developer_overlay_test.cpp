@@ -10,6 +10,9 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
+/// The tests of these settings.
+const ShowsSettings shown{{"isDev", "DeveloperOverlay.FourFingersOrF12ToggleItInADeveloperBuildOnly"}};
+
 TestContent TwoChapters(bool isDev) {
     return Chapters({{.nodes = {Line("Fog"), Line("Rain")}}, {.nodes = {Line("Dawn")}, .laterNodes = {Line("Noon")}}},
                     isDev);

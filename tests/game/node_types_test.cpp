@@ -30,36 +30,14 @@ std::set<std::string> TypesOfTheMonkeysNodes() {
     return types;
 }
 
-std::set<std::string> TestsOfThisProgram() {
-    std::set<std::string> tests;
-    const testing::UnitTest& program = *testing::UnitTest::GetInstance();
-    for (int suite = 0; suite < program.total_test_suite_count(); ++suite) {
-        const testing::TestSuite& cases = *program.GetTestSuite(suite);
-        for (int test = 0; test < cases.total_test_count(); ++test) {
-            tests.insert(std::string(cases.name()) + "." + cases.GetTestInfo(test)->name());
-        }
-    }
-    return tests;
-}
-
 TEST(NodeTypes, EachIsInTheMonkeysContentAWholeGameTestAndTheWritersGuide) {
     const std::set<std::string> monkeys = TypesOfTheMonkeysNodes();
-    const std::set<std::string> tests = TestsOfThisProgram();
     const std::string guide = Files::Read(DOGEAR_TESTS_DIR "/../docs/writing-stories.md");
 
     for (const NodeType& type : NodeTypes()) {
         const std::string name(type.name);
         EXPECT_TRUE(monkeys.contains(name)) << name << " is in no scene of tools/monkey/content";
-        const auto [played, end] = PlaysNodeTypes::All().equal_range(type.name);
-        if (played == end) {
-            ADD_FAILURE() << name
-                          << " has no whole-game test: name the one that plays it by taps in the PlaysNodeTypes "
-                          << "beside it";
-        }
-        for (auto test = played; test != end; ++test) {
-            EXPECT_TRUE(tests.contains(std::string(test->second)))
-                << name << " is played by " << test->second << ", which is no test of this program";
-        }
+        ExpectTestsOf(type.name, PlaysNodeTypes::All(), "name the one that plays it by taps in a PlaysNodeTypes");
         EXPECT_NE(guide.find("| `" + name + "` |"), std::string::npos)
             << name << " has no row in docs/writing-stories.md";
     }

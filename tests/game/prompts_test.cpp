@@ -13,6 +13,9 @@ const PlaysNodeTypes played{
     {"RateUs", "Prompts.AClosedRatingPromptStaysAwayForTheSession"},
 };
 
+/// The tests of these settings.
+const ShowsSettings shown{{"links", "Prompts.FiveStarsLeadToTheStore"}};
+
 TEST(Prompts, ARewardIsPaidOnceEvenIfTheGameEndsAsItsPopupCloses) {
     Game game{Story({"{id: gift, type: Reward, diamonds: 5}", Line("Fog")})};
     EXPECT_TRUE(game.Shows("+5"));

@@ -1,6 +1,7 @@
 #include "support/game.h"
 
 #include <algorithm>
+#include <set>
 
 #include "platform/core/log.h"
 #include "platform/ui/image.h"
@@ -21,6 +22,18 @@ void CollectPictures(const Element& element, std::vector<std::string>& names) {
         names.push_back(std::filesystem::path(image->GetSprite().path).filename());
     }
     for (const auto& child : element.Children()) CollectPictures(*child, names);
+}
+
+std::set<std::string> TestsOfThisProgram() {
+    std::set<std::string> tests;
+    const testing::UnitTest& program = *testing::UnitTest::GetInstance();
+    for (int suite = 0; suite < program.total_test_suite_count(); ++suite) {
+        const testing::TestSuite& cases = *program.GetTestSuite(suite);
+        for (int test = 0; test < cases.total_test_count(); ++test) {
+            tests.insert(std::string(cases.name()) + "." + cases.GetTestInfo(test)->name());
+        }
+    }
+    return tests;
 }
 
 }  // namespace
@@ -115,14 +128,14 @@ std::string Game::DescribeScreen() {
     return description;
 }
 
-PlaysNodeTypes::PlaysNodeTypes(std::initializer_list<std::pair<std::string_view, std::string_view>> typesAndTests) {
-    Registry().insert(typesAndTests.begin(), typesAndTests.end());
-}
-
-std::multimap<std::string_view, std::string_view>& PlaysNodeTypes::Registry() {
-    // Filled as the tests' files are set up, before any test runs, in whatever order they come.
-    static std::multimap<std::string_view, std::string_view> registry;
-    return registry;
+void ExpectTestsOf(std::string_view name, const std::multimap<std::string_view, std::string_view>& tests,
+                   std::string_view wanted) {
+    const auto [shown, end] = tests.equal_range(name);
+    if (shown == end) ADD_FAILURE() << name << " has no test: " << wanted;
+    for (auto test = shown; test != end; ++test) {
+        EXPECT_TRUE(TestsOfThisProgram().contains(std::string(test->second)))
+            << name << " is shown by " << test->second << ", which is no test of this program";
+    }
 }
 
 }  // namespace dogear

@@ -66,17 +66,36 @@ private:
     Subscription errorSubscription;
 };
 
-/// Names, beside them, the whole-game tests that play types of node by taps: pairs of the type, as a writer calls it,
-/// and "Suite.Test". `NodeTypes.EachIsInTheMonkeysContentAWholeGameTestAndTheWritersGuide` asks one for each type.
-class PlaysNodeTypes {
+/// Names, beside them, the tests that show what each of a kind of thing does: pairs of the thing, as a writer calls
+/// it, and "Suite.Test". `Of` only tells the kinds apart; a test of each kind asks one for each thing of it, with
+/// `ExpectTestsOf`.
+template <class Of>
+class NamesTests {
 public:
-    PlaysNodeTypes(std::initializer_list<std::pair<std::string_view, std::string_view>> typesAndTests);
+    NamesTests(std::initializer_list<std::pair<std::string_view, std::string_view>> namesAndTests) {
+        Registry().insert(namesAndTests.begin(), namesAndTests.end());
+    }
 
-    /// Of every type, the tests that play it.
+    /// Of every thing, the tests that show it.
     [[nodiscard]] static const std::multimap<std::string_view, std::string_view>& All() { return Registry(); }
 
 private:
-    static std::multimap<std::string_view, std::string_view>& Registry();
+    static std::multimap<std::string_view, std::string_view>& Registry() {
+        // Filled as the tests' files are set up, before any test runs, in whatever order they come.
+        static std::multimap<std::string_view, std::string_view> registry;
+        return registry;
+    }
 };
+
+/// The whole-game tests that play each type of node by taps.
+/// `NodeTypes.EachIsInTheMonkeysContentAWholeGameTestAndTheWritersGuide` asks one for each type.
+using PlaysNodeTypes = NamesTests<struct NodeTypesPlayed>;
+/// The tests that set each key of settings.yaml and see its effect. `SettingsKeys.EachIsShownByATestOfWhatItDoes`
+/// asks one for each key that the game reads.
+using ShowsSettings = NamesTests<struct SettingsShown>;
+
+/// Fails, naming `name`, when `tests` gives it none, saying `wanted`; or gives one that is no test of this program.
+void ExpectTestsOf(std::string_view name, const std::multimap<std::string_view, std::string_view>& tests,
+                   std::string_view wanted);
 
 }  // namespace dogear

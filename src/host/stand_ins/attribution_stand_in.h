@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/core/log.h"
 #include "platform/device/sdks.h"
 
@@ -9,7 +11,8 @@ namespace dogear {
 class AttributionStandIn final : public IAttributionSdk {
 public:
     void SetIsDebug(bool value) override { isDebug = value; }
-    void Initialize(const std::string& /*developerKey*/, const std::string& /*appId*/) override {
+    void Initialize(const std::string& key, const std::string& /*appId*/) override {
+        developerKey = key;
         isInitialized = true;
     }
     void Start() override { isStarted = isInitialized; }
@@ -19,11 +22,14 @@ public:
 
     [[nodiscard]] bool IsDebug() const { return isDebug; }
     [[nodiscard]] bool IsStarted() const { return isStarted; }
+    /// What it was given, which a real SDK would send with its requests.
+    [[nodiscard]] const std::string& DeveloperKey() const { return developerKey; }
 
 private:
     bool isDebug = false;
     bool isInitialized = false;
     bool isStarted = false;
+    std::string developerKey;
 };
 
 }  // namespace dogear

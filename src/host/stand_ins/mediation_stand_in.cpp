@@ -12,7 +12,8 @@ void MediationStandIn::Initialize() {
     scope.Spawn(FinishInitializing());
 }
 
-void MediationStandIn::LoadRewardedAd(const std::string& /*adUnitId*/) {
+void MediationStandIn::LoadRewardedAd(const std::string& adUnitId) {
+    loadedAdUnitId = adUnitId;
     scope.Spawn(FinishLoading());
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/core/scope.h"
 #include "platform/device/sdks.h"
 
@@ -15,7 +17,7 @@ public:
     /// The advert is shown in `overlay`.
     MediationStandIn(const Scope& owner, Element& overlay);
 
-    void SetSdkKey(const std::string& /*sdkKey*/) override {}
+    void SetSdkKey(const std::string& key) override { sdkKey = key; }
     void Initialize() override;
     void LoadRewardedAd(const std::string& adUnitId) override;
     [[nodiscard]] bool IsRewardedAdReady(const std::string& /*adUnitId*/) const override { return isLoaded; }
@@ -25,11 +27,17 @@ public:
     void SetFailsToLoad(bool value);
     void SetFailsToShow(bool value) { failsToShow = value; }
 
+    /// What it was given, which a real SDK would send with its requests.
+    [[nodiscard]] const std::string& SdkKey() const { return sdkKey; }
+    [[nodiscard]] const std::string& LoadedAdUnitId() const { return loadedAdUnitId; }
+
 private:
     Task FinishInitializing();
     Task FinishLoading();
 
     Element& overlay;
+    std::string sdkKey;
+    std::string loadedAdUnitId;
     bool isLoaded = false;
     bool failsToLoad = false;
     bool failsToShow = false;

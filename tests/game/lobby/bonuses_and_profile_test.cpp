@@ -11,6 +11,14 @@ namespace {
 
 using testing::ElementsAre;
 
+/// The tests of these settings.
+const ShowsSettings shown{
+    {"bonuses", "BonusTab.VideosPayUntilTheSlotsAreUsedUpAndOneComesFree"},
+    {"bonuses", "BonusTab.TheCheckInComesDueOnScreenOrWhileAway"},
+    {"bonuses", "BonusTab.ProgressionsAreCollectedStageByStageUntilNoneIsLeft"},
+    {"links", "Profile.OpensTheThreeLinks"},
+};
+
 void WatchAd(Game& game) {
     game.Tap("Watch Ad");
     game.Wait(5.5);

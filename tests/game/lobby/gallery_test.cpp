@@ -13,6 +13,9 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+/// The tests of these settings.
+const ShowsSettings shown{{"startStoryId", "Gallery.TheStartStoryStandsInForACurrentOneThatHasLeftTheCatalogue"}};
+
 std::vector<std::string> ListedTitles(Game& game) {
     std::vector<std::string> titles;
     for (const auto& labels : LabelsOf(game, "actionButton")) titles.push_back(labels.front());
