@@ -41,8 +41,9 @@ std::vector<std::string> KeysThatTheGameReads() {
 /// Its settings, with the first `from` made `to`.
 TestContent WithSettings(TestContent content, const std::string& from, const std::string& to) {
     std::string text = Files::Read(content.Path() / "settings.yaml");
-    EXPECT_NE(text.find(from), std::string::npos) << from;
-    text.replace(text.find(from), from.size(), to);
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) text.replace(at, from.size(), to);
     content.folder->Write("settings.yaml", text);
     return content;
 }
