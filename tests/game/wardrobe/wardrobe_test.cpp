@@ -141,24 +141,25 @@ TEST(Wardrobe, WhatIsPreviewedIsWhatIsSaved) {
     }
 }
 
-TEST(Wardrobe, AnOutfitBoughtAtAChoiceReadsAsOwnedWhereverItIsOfferedAgain) {
+TEST(Wardrobe, AnOutfitBoughtAtAChoiceKeepsItsPriceOnItsPageAndCostsNothingMore) {
     Game game{Story({Gift, WardrobeOn, "{id: dress, type: Dressing, clothesData: [gown]}", Says("Dressed"),
                      "{id: again, type: Dressing, clothesData: [gown]}", Says("Again")})};
     EXPECT_TRUE(game.Shows("20"));
-    EXPECT_FALSE(game.Shows("Owned"));
     game.Tap("paidApplyButton");
     ASSERT_EQ(game.Diamonds(), 45);
 
+    // The wardrobe's page names an outfit's price whether or not she owns it; only its button says what is to pay.
     game.TapInTopBar("wardrobeButton");
     TapAll(game, {"clothesItem", "previousButton"});
     EXPECT_TRUE(game.Shows("Evening gown"));
-    EXPECT_TRUE(game.Shows("Owned"));
-    EXPECT_FALSE(game.Shows("20"));
+    EXPECT_TRUE(game.Shows("20"));
+    EXPECT_FALSE(game.Shows("Owned"));
+    EXPECT_FALSE(game.CanTap("paidApplyButton"));
     TapAll(game, {"ChooseButton", "confirmButton"});
 
     game.Continue();
     EXPECT_TRUE(game.Shows("Evening gown"));
-    EXPECT_TRUE(game.Shows("Owned"));
+    EXPECT_FALSE(game.Shows("Owned"));
     EXPECT_FALSE(game.Shows("20"));
     game.Tap("ChooseButton");
     EXPECT_TRUE(game.Shows("Again"));
