@@ -150,7 +150,6 @@ const char* const BackToTheWardrobe = "Back to the wardrobe";
 
 const char* const Choose = "Choose";
 const char* const BuyAndWear = "Buy and wear";
-const char* const Owned = "Owned";
 const char* const NothingToTryOn = "Nothing to try on yet";
 const char* const KeepThisLook = "Keep this look?";
 const char* const OneLastGlance = "One last glance in the mirror.";

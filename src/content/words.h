@@ -137,7 +137,6 @@ extern const char* const BackToTheWardrobe;
 
 extern const char* const Choose;
 extern const char* const BuyAndWear;
-extern const char* const Owned;
 extern const char* const NothingToTryOn;
 extern const char* const KeepThisLook;
 extern const char* const OneLastGlance;

@@ -87,30 +87,45 @@ Task WardrobeState::OnEnter(CancellationToken ct) {
     dressingItemsContainer.Set(
         DressingDataParser::Parse({}, inventoryService.GetHairs(), inventoryService.GetClothes()));
     selector.Setup(DressingType::Free);
-    // The cover takes the tap hint away with the rest. Hiding it here would keep it away from a waiting line after.
-    views.GetGameView().SetDebugActive(false);
-    views.GetStoryLayer().Cover();
+    GameView& gameView = views.GetGameView();
+    gameView.SetActiveContinueButton(false);
+    gameView.SetVisibleContinueButton(false);
+    gameView.SetDebugActive(false);
 
     FullDressingView& view = *views.GetFullDressingView();
     const auto leave = [this, ct] { StateExtensions::SafeExitNotAwaitable(scope, shared_from_this(), ct); };
     subscriptions += selector.OnChose.Subscribe(leave);
     subscriptions += view.OnCrossButtonClicked.Subscribe(leave);
-    // If the story begins a dressing of its own, its outfits must not be saved from here, unpaid.
-    subscriptions += dressingItemsContainer.OnWillRefill.Subscribe(leave);
-    return Open(view, selector, subscriptions, std::move(ct));
+    // If the story begins a dressing of its own, its outfits must not be saved from here, unpaid; and from then on the
+    // screen is that dressing's, also while this one is still going.
+    takenOver = dressingItemsContainer.OnWillRefill.Subscribe([this, leave] {
+        isTakenOver = true;
+        if (isOpen) leave();
+    });
+
+    // The registry keeps the view that it covers as the current one, for the way back.
+    co_await HideView(views.CurrentView(), ct);
+    // Closed meanwhile, by a dressing that the story began.
+    if (!isOpen) co_return;
+    co_await Open(view, selector, subscriptions, ct);
 }
 
 Task WardrobeState::OnExit(CancellationToken ct) {
     isOpen = false;
     selector.Dispose();
     subscriptions.Reset();
-    views.GetFullDressingView()->HideNotAwaitable(ct);
+    co_await State::OnExit(ct);
+    co_await views.GetFullDressingView()->Hide(ct);
+    if (isTakenOver) co_return;
 
-    // A line of hers that is waiting comes back in the new look.
+    // A line of hers that is waiting comes back in the new look, or the view of a state that began meanwhile.
     views.GetPlayerDialogView().SetupCharacter();
-    views.GetStoryLayer().Uncover();
-    views.GetGameView().SetDebugActive(true);
-    return State::OnExit(std::move(ct));
+    if (BaseGameView* covered = views.CurrentView()) co_await covered->Show(ct);
+    GameView& gameView = views.GetGameView();
+    // Which also lets the tap hint come back once the player idles: it was hidden on the way in.
+    gameView.SetActiveContinueButton(true);
+    gameView.SetDebugActive(true);
+    takenOver.Reset();
 }
 
 }  // namespace dogear

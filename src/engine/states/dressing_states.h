@@ -56,7 +56,8 @@ private:
 };
 
 /// The wardrobe, over what the player has collected in this story. It is never the current state: the story plays on
-/// under a cover, and the wardrobe leaves by itself.
+/// beneath it, and the wardrobe leaves by itself. It puts away the story's current view while it is open, and shows
+/// the registry's current view again when it has gone.
 class WardrobeState final : public State<BaseNode>, public std::enable_shared_from_this<WardrobeState> {
 public:
     WardrobeState(const StateContext& context, BaseNode& node, FullDressingPartSelectorService& selector,
@@ -69,7 +70,8 @@ public:
     [[nodiscard]] bool IsOpen() const { return isOpen; }
 
     Task OnEnter(CancellationToken ct) override;
-    /// Never waits: a dressing that the story begins takes over the services in the same call.
+    /// Gives the services up before its first wait: a dressing that the story begins takes them over in the same call,
+    /// and the screen with them.
     Task OnExit(CancellationToken ct) override;
 
 private:
@@ -77,7 +79,9 @@ private:
     DressingItemsContainer& dressingItemsContainer;
     InventoryService& inventoryService;
     Subscriptions subscriptions;
+    Subscription takenOver;  ///< Until it has gone.
     bool isOpen = false;
+    bool isTakenOver = false;
 };
 
 }  // namespace dogear

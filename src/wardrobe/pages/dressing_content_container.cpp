@@ -24,9 +24,6 @@ void DressingContentContainer::Setup(DressingItemType dressingItemType, const Dr
 
 void DressingContentContainer::SetData(const IPlayerItemData* playerItemData, size_t index) {
     isPaidItem = playerItemData != nullptr && PlayerItemDataExtension::IsPaid(*playerItemData);
-    isOwnedItem = playerItemData != nullptr && playerItemData->IsBought();
-    // Its price would read as still to pay.
-    content.ownedMark.SetActive(isPaidItem && isOwnedItem);
     content.itemLabel.SetText(playerItemData ? playerItemData->Name() : content.emptyText);
     content.itemsDotsPanel.SetSelected(index);
     UpdateWallet();

@@ -35,7 +35,6 @@ protected:
         Label& categoryLabel;
         Element& itemRow;
         Label& itemLabel;
-        Element& ownedMark;     ///< Beside the name of an item that has a price and is the player's.
         const char* emptyText;  ///< In place of an item's name.
         ItemsDotsPanel& itemsDotsPanel;
         Button& ChooseButton;
@@ -49,10 +48,8 @@ protected:
                              const DressingCategorySettings& settings);
 
     virtual void SelectCategory(DressingItemType dressingItemType) = 0;
-    /// The item has a price, whether or not it is owned.
+    /// The item has a price, whether or not it is owned. What is still to pay is the choose button's to say.
     [[nodiscard]] bool IsPaidItem() const { return isPaidItem; }
-    /// The item has a price that is still to pay.
-    [[nodiscard]] bool IsForSale() const { return isPaidItem && !isOwnedItem; }
 
     const DressingCategorySettings& settings;
     Tree content;
@@ -64,7 +61,6 @@ private:
 
     int applyButtonPrice = 0;
     bool isPaidItem = false;
-    bool isOwnedItem = false;
     TweenHandle shake;
 };
 

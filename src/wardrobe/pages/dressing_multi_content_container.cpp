@@ -20,9 +20,9 @@ DressingMultiContentContainer::DressingMultiContentContainer(Element& parent, El
 
 void DressingMultiContentContainer::SetData(const IPlayerItemData* playerItemData, size_t index) {
     DressingContentContainer::SetData(playerItemData, index);
-    content.itemLabel.SetActive(!IsForSale());
-    ui.priceContainer.SetActive(IsForSale());
-    if (!IsForSale()) return;
+    content.itemLabel.SetActive(!IsPaidItem());
+    ui.priceContainer.SetActive(IsPaidItem());
+    if (!IsPaidItem()) return;
 
     ui.paidItemLabel.SetText(playerItemData->Name());
     ui.paidItemPriceLabel.SetText(std::to_string(playerItemData->Price()));

@@ -30,7 +30,7 @@ public:
 private:
     struct MultiTree {
         DressingMultiCategoriesPanel& dressingMultiCategoriesPanel;
-        Element& priceContainer;  ///< Around the next two; for an item on sale it replaces the plain name.
+        Element& priceContainer;  ///< Around the next two; for an item with a price it replaces the plain name.
         Label& paidItemLabel;
         Label& paidItemPriceLabel;
         Element& contentContainerPanelGroup;

@@ -85,15 +85,11 @@ DressingContentContainer::Tree DressingContentContainer::Build(Element& root, El
     auto& chooseButton = Styled::AddMainButton(page, "ChooseButton", Words::Choose).button;
     auto& paidButton = Styled::AddPremiumButton(page, "paidApplyButton", Words::BuyAndWear).button;
     auto& itemLabel = AddItemName(itemRow, Paper);
-    const auto owned = Styled::AddPriceRow(itemRow, Icons::Check, Colored(ControlText, Quiet));
-    owned.icon.SetColor(Quiet);
-    owned.label.SetText(Words::Owned);
     return {.page = page,
             .categoryRow = categoryRow,
             .categoryLabel = categoryRow.Add<Label>("", Centered(OverlineText)),
             .itemRow = itemRow,
             .itemLabel = itemLabel,
-            .ownedMark = owned.root,
             .emptyText = Words::NothingToTryOn,
             .itemsDotsPanel = dots,
             .ChooseButton = chooseButton,

@@ -58,11 +58,15 @@ void BaseDressingSelectorService::Slide(bool isNextChange) {
         }
         ShowItem();
     };
-    dressingView.ChangeCharacterAnimation(isNextChange, changeItem, {});
+    // A tap on an arrow while she is away would turn past an item that was never seen.
+    dressingView.SetActiveChangeButtons(false);
+    dressingView.ChangeCharacterAnimation(isNextChange, changeItem,
+                                          [this] { dressingView.SetActiveChangeButtons(true); });
 }
 
 void BaseDressingSelectorService::StopSlide() {
     dressingView.StopCharacterAnimation();
+    dressingView.SetActiveChangeButtons(true);
 }
 
 DressingPartSelectorService::DressingPartSelectorService(const Services& services)

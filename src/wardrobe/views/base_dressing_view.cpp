@@ -71,15 +71,11 @@ void BaseDressingView::StopCharacterAnimation() {
 void BaseDressingView::HideUi() {
     ui.selectionContainerAnimatable.SetBlocksHits(false);
     ui.selectionContainerAnimatable.Hide();
-    FadeArrows(false);
-    ZoomTo(ui.closeUpScale);
 }
 
 void BaseDressingView::ShowUi() {
     ui.selectionContainerAnimatable.SetBlocksHits(true);
     ui.selectionContainerAnimatable.Show();
-    FadeArrows(true);
-    ZoomTo(1);
 }
 
 void BaseDressingView::SetUiShown(bool isShown) {
@@ -89,20 +85,6 @@ void BaseDressingView::SetUiShown(bool isShown) {
     } else {
         HideUi();
     }
-}
-
-void BaseDressingView::ZoomTo(float scale) {
-    zoom.Kill();
-    zoom = Play(ScaleTo(ui.stage, {scale, scale}, ui.fadeTime));
-}
-
-void BaseDressingView::FadeArrows(bool isShown) {
-    Element& arrows = ui.arrows;
-    arrows.SetBlocksHits(false);
-    arrowsFade.Kill();
-    arrowsFade = Play(FadeTo(arrows, isShown ? 1 : 0, ui.fadeTime).OnComplete([&arrows, isShown] {
-        UIUtility::SetActivePanelGroup(arrows, isShown);
-    }));
 }
 
 void BaseDressingView::Swiped(bool isToTheLeft) {

@@ -21,21 +21,21 @@ public:
     [[nodiscard]] PlayerCharacter& GetPlayerCharacter() const { return ui.playerCharacter; }
 
     void SetActiveCrossButton(bool isActive) { ui.crossButton.SetActive(isActive); }
-    /// Disabled arrows ignore taps. No slide disables them: a quick second tap finishes the slide and starts the next.
+    /// Disabled arrows ignore taps and swipes. The selection services disable them for the length of a slide.
     void SetActiveChangeButtons(bool isActive);
     /// Fades the arrows and the hide button in or out. Brings the sheet back too: without that button nothing could.
     void SetActiveSelectionButtons(bool isActive);
 
     /// She leaves to the left for a next change, else to the right, and returns from the other side. The first
     /// callback runs while she is out of sight. A slide that is still under way is finished first, callbacks and all,
-    /// so that a quick second tap on an arrow turns on from the item that the first one brought.
+    /// so that two never run side by side.
     void ChangeCharacterAnimation(bool isNextChange, std::function<void()> halfAnimationComplete,
                                   std::function<void()> animationComplete);
     /// She returns from wherever a slide has taken her, and its remaining callbacks are dropped.
     void StopCharacterAnimation();
 
-    /// The sheet and the arrows go away and she comes closer, or the reverse. The hide button does one or the other in
-    /// turn.
+    /// The sheet goes away, and she with the stage that stands on it, or the reverse. The hide button does one or the
+    /// other in turn; the arrows stay.
     void HideUi();
     void ShowUi();
 
@@ -56,15 +56,12 @@ private:
         Button& previousButton;
         Button& nextButton;
         SwipeArea& swipeArea;
-        Element& arrows;  ///< They go with the sheet.
         Button& hideUiButton;
         Element& selectionButtons;  ///< The arrows and the hide button: a look that awaits confirmation can't change.
         float fadeTime;
         Animatable& selectionContainerAnimatable;
         Element& pageSlot;
         Element& walletSlot;
-        Element& stage;
-        float closeUpScale;  ///< Of the stage, while the sheet is away.
         PlayerCharacter& playerCharacter;
         float changePlayerAnimationHalfDuration;
         Ease outEase;
@@ -74,8 +71,6 @@ private:
     static Tree Build(Element& root, float pageHeight);
 
     void SetUiShown(bool isShown);
-    void ZoomTo(float scale);
-    void FadeArrows(bool isShown);
     void Swiped(bool isToTheLeft);
     [[nodiscard]] Tween ReturnOfCharacter() const;
 
@@ -84,8 +79,6 @@ private:
     bool isUiShown = true;
     TweenHandle slide;
     TweenHandle buttonsFade;
-    TweenHandle arrowsFade;
-    TweenHandle zoom;
 };
 
 }  // namespace dogear

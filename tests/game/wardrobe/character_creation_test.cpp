@@ -119,14 +119,15 @@ TEST(CharacterCreation, AButtonPressedInMidSlideActsOnTheItemThatThePageNames) {
     EXPECT_EQ(SeenLook(game), "olive raincoat bob-ink");
 }
 
-TEST(CharacterCreation, TheEyeHidesTheSheetAndTheArrowsAndBringsThemBack) {
+TEST(CharacterCreation, TheEyeHidesTheSheetAloneAndBringsItBack) {
     Game game{Story({Creation})};
     ASSERT_TRUE(game.TryTap("hideUiButton"));
-    EXPECT_FALSE(game.CanTap("ChooseButton"));
     game.Settle();
     EXPECT_FALSE(game.Shows("Olive"));
-    for (const char* arrow : {"previousButton", "nextButton"}) EXPECT_FALSE(game.CanTap(arrow)) << arrow;
-    TapAll(game, {"hideUiButton", "nextButton"});
+    EXPECT_FALSE(game.CanTap("ChooseButton"));
+    // She can still be turned, and is seen in the new look when the sheet returns.
+    game.Tap("nextButton");
+    game.Tap("hideUiButton");
     EXPECT_TRUE(game.Shows("Deep"));
     EXPECT_TRUE(game.CanTap("ChooseButton"));
 }
@@ -167,7 +168,7 @@ struct DressingScreen {
     const char* second;
 };
 
-TEST(DressingScreens, AnArrowTappedAgainWhileSheSlidesTurnsOnceMore) {
+TEST(DressingScreens, AnArrowTakesNoTapWhileSheSlides) {
     const std::pair<const char*, std::function<void(Game&)>> screens[] = {
         {"creation", [](Game& game) { game.Tap("clothesItem"); }},
         {"wardrobe",
@@ -179,35 +180,36 @@ TEST(DressingScreens, AnArrowTappedAgainWhileSheSlidesTurnsOnceMore) {
     };
     struct Tapping {
         std::vector<const char*> arrows;
+        double gap;
         std::string outfit;
         std::string name;
     };
-    // From the raincoat, among the raincoat, the jumper and the gown.
+    // From the raincoat, among the raincoat, the jumper and the gown. A slide takes twice the quick time.
     const Tapping tappings[] = {
-        {{"nextButton", "nextButton"}, "gown", "Evening gown"},
-        {{"previousButton", "previousButton"}, "jumper", "Jumper"},
-        {{"nextButton", "previousButton"}, "raincoat", "Raincoat"},
-        {{"nextButton", "nextButton", "nextButton"}, "raincoat", "Raincoat"},
+        {{"nextButton", "nextButton"}, 0.08, "jumper", "Jumper"},
+        {{"previousButton", "previousButton"}, 0.15, "gown", "Evening gown"},
+        {{"nextButton", "previousButton"}, 0.25, "jumper", "Jumper"},
+        {{"nextButton", "nextButton", "nextButton"}, 0.08, "jumper", "Jumper"},
+        {{"nextButton", "nextButton"}, 0.4, "gown", "Evening gown"},
     };
     for (const auto& [screen, open] : screens) {
-        for (const double gap : {0.08, 0.15}) {
-            for (const Tapping& tapping : tappings) {
-                SCOPED_TRACE(std::string(screen) + " " + std::to_string(gap) + " to " + tapping.name);
-                Game game{Story({Creation, Gift, WardrobeOn, Says("Hello")})};
-                open(game);
-                ASSERT_TRUE(game.Shows("Raincoat"));
-                std::map<std::string, Vec2, std::less<>> arrowAt;
-                for (const ReachableControl& control : game.Read().controls) arrowAt[control.name] = control.tapPixel;
+        for (const Tapping& tapping : tappings) {
+            SCOPED_TRACE(std::string(screen) + " " + std::to_string(tapping.gap) + " to " + tapping.name);
+            Game game{Story({Creation, Gift, WardrobeOn, Says("Hello")})};
+            open(game);
+            ASSERT_TRUE(game.Shows("Raincoat"));
+            std::map<std::string, Vec2, std::less<>> arrowAt;
+            for (const ReachableControl& control : game.Read().controls) arrowAt[control.name] = control.tapPixel;
 
-                // As a finger does, which can't tell whether the arrow would take it.
-                for (const char* arrow : tapping.arrows) {
-                    game.TouchAt(arrowAt.at(arrow));
-                    game.Wait(gap);
-                }
-                game.Settle();
-                EXPECT_TRUE(game.Shows(tapping.name));
-                EXPECT_EQ(SeenLook(game), "olive " + tapping.outfit + " bob-ink");
+            // As a finger does, which can't tell whether the arrow would take it.
+            for (const char* arrow : tapping.arrows) {
+                game.TouchAt(arrowAt.at(arrow));
+                game.Wait(tapping.gap);
             }
+            game.Settle();
+            EXPECT_TRUE(game.Shows(tapping.name));
+            EXPECT_EQ(SeenLook(game), "olive " + tapping.outfit + " bob-ink");
+            EXPECT_TRUE(game.CanTap("nextButton"));
         }
     }
 }

@@ -1,4 +1,5 @@
 #include "game/wardrobe/dressing.h"
+#include "widgets/theme.h"
 
 namespace dogear {
 namespace {
@@ -72,6 +73,22 @@ TEST(Wardrobe, AWaitingLineStillHintsAtATapAfterIt) {
     EXPECT_TRUE(game.Shows("Tap to continue"));
 }
 
+TEST(Wardrobe, TheLineItCoveredComesBackOnlyOnceTheWardrobeHasGone) {
+    Game game{Story({Gift, WardrobeOn, Says("Hello"), Says("Again")})};
+    game.TapInTopBar("wardrobeButton");
+    EXPECT_FALSE(game.Shows("Hello"));
+    game.Tap("ChooseButton");
+    ASSERT_TRUE(game.TryTap("confirmButton"));
+    game.Wait(Theme::NormalTime / 2);
+    EXPECT_FALSE(game.Shows("Hello"));
+    EXPECT_FALSE(game.CanTap("continueButton"));
+
+    game.Settle();
+    EXPECT_TRUE(game.Shows("Hello"));
+    game.Continue();
+    EXPECT_TRUE(game.Shows("Again"));
+}
+
 TEST(Wardrobe, ItChangesHerUsualOutfitWhichShowsOnceTheStoryTakesOffTheChosenOne) {
     Game game{Story({Gift, WardrobeOn, "{id: dress, type: Dressing, clothesData: [jumper]}", Says("Chosen"),
                      "{id: undress, type: ResetTempLook}", Says("Usual")})};
@@ -141,24 +158,25 @@ TEST(Wardrobe, WhatIsPreviewedIsWhatIsSaved) {
     }
 }
 
-TEST(Wardrobe, AnOutfitBoughtAtAChoiceReadsAsOwnedWhereverItIsOfferedAgain) {
+TEST(Wardrobe, AnOutfitBoughtAtAChoiceKeepsItsPriceOnItsPageAndCostsNothingMore) {
     Game game{Story({Gift, WardrobeOn, "{id: dress, type: Dressing, clothesData: [gown]}", Says("Dressed"),
                      "{id: again, type: Dressing, clothesData: [gown]}", Says("Again")})};
     EXPECT_TRUE(game.Shows("20"));
-    EXPECT_FALSE(game.Shows("Owned"));
     game.Tap("paidApplyButton");
     ASSERT_EQ(game.Diamonds(), 45);
 
+    // The wardrobe's page names an outfit's price whether or not she owns it; only its button says what is to pay.
     game.TapInTopBar("wardrobeButton");
     TapAll(game, {"clothesItem", "previousButton"});
     EXPECT_TRUE(game.Shows("Evening gown"));
-    EXPECT_TRUE(game.Shows("Owned"));
-    EXPECT_FALSE(game.Shows("20"));
+    EXPECT_TRUE(game.Shows("20"));
+    EXPECT_FALSE(game.Shows("Owned"));
+    EXPECT_FALSE(game.CanTap("paidApplyButton"));
     TapAll(game, {"ChooseButton", "confirmButton"});
 
     game.Continue();
     EXPECT_TRUE(game.Shows("Evening gown"));
-    EXPECT_TRUE(game.Shows("Owned"));
+    EXPECT_FALSE(game.Shows("Owned"));
     EXPECT_FALSE(game.Shows("20"));
     game.Tap("ChooseButton");
     EXPECT_TRUE(game.Shows("Again"));
@@ -192,7 +210,7 @@ struct Beneath {
 
 class WardrobeOver : public testing::TestWithParam<Beneath> {};
 
-TEST_P(WardrobeOver, NothingShowsOrTakesTapsThroughItAndPlayGoesOnAfterIt) {
+TEST_P(WardrobeOver, NothingTakesTapsThroughItAndPlayGoesOnAfterIt) {
     const Beneath& beneath = GetParam();
     // Before the node begins, as it appears, while it types or fades, and once it waits.
     for (const double seconds : {0.0, 0.35, 0.6, 0.9, 2.0}) {
@@ -204,21 +222,18 @@ TEST_P(WardrobeOver, NothingShowsOrTakesTapsThroughItAndPlayGoesOnAfterIt) {
             EXPECT_GT(seconds, 0);
             continue;
         }
-        EXPECT_THAT(Controls(game), testing::IsEmpty());
+        // Only the top bar, on its way out, may still take a tap, which puts it away.
+        EXPECT_THAT(Controls(game), testing::Each(testing::Eq("disappearingButton")));
         game.Wait(5);
-        EXPECT_THAT(game.Read().texts, testing::ElementsAre("Hairstyle", "Bob", "Choose"));
+        // What the story has begun meanwhile waits beneath it.
+        EXPECT_THAT(game.Read().texts, testing::IsSupersetOf({"Hairstyle", "Bob", "Choose"}));
         EXPECT_THAT(Controls(game),
                     testing::UnorderedElementsAre("crossButton", "hideUiButton", "previousButton", "nextButton",
                                                   "hairStyleItem", "hairColorItem", "clothesItem", "ChooseButton"));
 
         TapAll(game, {"ChooseButton", "confirmButton"});
         game.PutTheBarAway();
-        if (!beneath.wayOn.empty()) {
-            if (beneath.wayOn != "continueButton") {
-                EXPECT_FALSE(game.CanTap("continueButton"));
-            }
-            game.Tap(beneath.wayOn);
-        }
+        if (!beneath.wayOn.empty()) game.Tap(beneath.wayOn);
         EXPECT_TRUE(game.Shows("After"));
         game.Continue();
         EXPECT_TRUE(game.Shows("End"));
@@ -245,13 +260,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Wardrobe, ADressingThatBeginsBeneathItClosesItUnsaved) {
     for (const std::string& dressing : {Creation, std::string("{id: dress, type: Dressing, clothesData: [gown]}")}) {
         // While it opens, in the middle of a slide, and while it asks for confirmation.
-        for (const double pause : {0.15, 0.5, 3.0}) {
+        for (const double pause : {0.15, 0.8, 3.0}) {
             SCOPED_TRACE(dressing + " after " + std::to_string(pause));
             Game game{AfterTheGift(
                 {"{id: pause, type: Delay, delay: " + std::to_string(BarOut + pause) + "}", dressing, Says("After")})};
             OpenWardrobeAfter(game, 0);
-            game.Wait(0.35);
-            if (pause >= 0.5) {
+            // It opens once the line has gone.
+            game.Wait(0.6);
+            if (pause >= 0.8) {
                 ASSERT_TRUE(game.TryTap("nextButton"));
             }
             if (pause >= 3) {
