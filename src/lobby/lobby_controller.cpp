@@ -19,7 +19,7 @@ namespace dogear {
 
 namespace {
 
-constexpr float TransitionDuration = 0.36f;
+constexpr float transitionDuration = 0.36f;
 
 }  // namespace
 
@@ -113,7 +113,7 @@ bool LobbyController::Push(Element& canvas, bool animated) {
     canvas.SetSiblingIndex(Top().SiblingIndex() + 1);
     canvas.SetActive(true);
     canvas.SetOpacity(animated ? 0 : 1);
-    if (animated) fadeIn = Play(FadeTo(canvas, 1, TransitionDuration));
+    if (animated) fadeIn = Play(FadeTo(canvas, 1, transitionDuration));
     stack.push_back(&canvas);
     return true;
 }
@@ -122,7 +122,7 @@ bool LobbyController::DismissCurrentCanvas() {
     if (dismissing || &Top() == &ui.tabBarCanvas) return false;
     dismissing = true;
     fadeIn.Kill();
-    Play(FadeTo(Top(), 0, TransitionDuration).OnComplete([this] {
+    Play(FadeTo(Top(), 0, transitionDuration).OnComplete([this] {
         Top().SetActive(false);
         stack.pop_back();
         dismissing = false;

@@ -14,11 +14,11 @@ int EntryOrZero(const std::vector<int>& entries, int index) {
 }  // namespace
 
 int ReachProgressionBonusTracker::RewardValue() const {
-    return EntryOrZero(bonusSettings.bonusRewardValues, CurrentProgressionIndex());
+    return EntryOrZero(bonusSettings.BonusRewardValues(), CurrentProgressionIndex());
 }
 
 bool ReachProgressionBonusTracker::IsActive() const {
-    return CurrentProgressionIndex() < std::ssize(bonusSettings.reachProgression);
+    return CurrentProgressionIndex() < std::ssize(bonusSettings.ReachProgression());
 }
 
 void ReachProgressionBonusTracker::Collect(Completion completion) {
@@ -28,12 +28,12 @@ void ReachProgressionBonusTracker::Collect(Completion completion) {
 }
 
 int ReachProgressionBonusTracker::ItemsOverall() const {
-    return EntryOrZero(bonusSettings.reachProgression, CurrentProgressionIndex());
+    return EntryOrZero(bonusSettings.ReachProgression(), CurrentProgressionIndex());
 }
 
 int ReachProgressionBonusTracker::ItemsLeft() const {
     if (!IsActive()) return 0;
-    const int required = ItemsOverall() - EntryOrZero(bonusSettings.reachProgression, CurrentProgressionIndex() - 1);
+    const int required = ItemsOverall() - EntryOrZero(bonusSettings.ReachProgression(), CurrentProgressionIndex() - 1);
     // A saved game may have counted more than the settings now ask for.
     return required - std::min(ProgressionCounter(), required);
 }

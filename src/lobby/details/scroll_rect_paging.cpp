@@ -10,8 +10,8 @@ namespace dogear {
 
 namespace {
 
-constexpr float SnapDuration = 0.22f;
-constexpr float SnapThresholdPercentage = 0.1f;
+constexpr float snapDuration = 0.22f;
+constexpr float snapThresholdPercentage = 0.1f;
 
 }  // namespace
 
@@ -37,7 +37,7 @@ void ScrollRectPaging::SetPage(int page) {
     StopMovement();
     currentPage = page;
     Content().SetAnchoredPosition({-PageWidth() * static_cast<float>(page), 0});
-    OnPageChanged.Raise(page);
+    onPageChanged.Raise(page);
 }
 
 float ScrollRectPaging::Offset() const {
@@ -72,8 +72,8 @@ void ScrollRectPaging::DragDidEnd() {
     const float pages = offset / PageWidth();
     const float past = pages - std::floor(pages);
     const bool takesLaterPage = initialScrollDirection == ScrollingDirection::Right
-                                    ? 1 - past <= SnapThresholdPercentage
-                                    : past > SnapThresholdPercentage;
+                                    ? 1 - past <= snapThresholdPercentage
+                                    : past > snapThresholdPercentage;
     SnapTo(static_cast<int>(pages) + (takesLaterPage ? 1 : 0));
 }
 
@@ -81,13 +81,13 @@ void ScrollRectPaging::SnapTo(int page) {
     // Named at once: what the page shows, such as the play button under it, would otherwise lag behind the card.
     ArriveAt(page);
     StopMovement();
-    snap = Play(MoveXTo(Content(), -PageWidth() * static_cast<float>(page), SnapDuration));
+    snap = Play(MoveXTo(Content(), -PageWidth() * static_cast<float>(page), snapDuration));
 }
 
 void ScrollRectPaging::ArriveAt(int page) {
     if (page == currentPage) return;
     currentPage = page;
-    OnPageChanged.Raise(page);
+    onPageChanged.Raise(page);
 }
 
 }  // namespace dogear

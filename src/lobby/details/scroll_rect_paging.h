@@ -19,7 +19,7 @@ public:
     void SetPage(int page);
 
     /// The card that shows most has changed, while it is dragged, or it is let go towards another one.
-    Event<int> OnPageChanged;
+    Event<int> onPageChanged;
 
 private:
     enum class ScrollingDirection {

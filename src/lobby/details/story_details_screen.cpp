@@ -24,7 +24,7 @@ StoryDetailsScreen::StoryDetailsScreen(Element& parent, LobbyController& lobbyCo
     Listen(ui.bookmarkToggle.OnValueChanged, [this](bool isOn) { BookmarkToggleValueChanged(isOn); });
     Listen(ui.playButtonNormal.OnClick, [this] { ContinueReading(); });
     Listen(ui.playButtonPrice.OnClick, [this] { ContinueReading(); });
-    Listen(ui.chaptersPaging.OnPageChanged, [this](int page) { ScrollRectDidChangePage(page); });
+    Listen(ui.chaptersPaging.onPageChanged, [this](int page) { ScrollRectDidChangePage(page); });
 }
 
 void StoryDetailsScreen::ConfigureWithStoryDetails(const StoryDetailsData& story) {
