@@ -7,7 +7,6 @@ namespace dogear {
 namespace {
 
 constexpr float HorizontalOffset = 4.5f;
-constexpr float animationDuration = 0.24f;
 
 }  // namespace
 
@@ -40,7 +39,8 @@ Tween SwitchControl::ToggleColor(bool value) const {
 
 Tween SwitchControl::MoveIndicator(bool value) const {
     const float onPositionX = (ui.controlRect.SizeDelta().x - ui.handRect.SizeDelta().x) / 2 - HorizontalOffset;
-    return MoveXTo(ui.handRect, value ? onPositionX : -onPositionX, animationDuration);
+    const float offPositionX = -onPositionX;
+    return MoveXTo(ui.handRect, value ? onPositionX : offPositionX, animationDuration);
 }
 
 }  // namespace dogear
