@@ -17,21 +17,14 @@
 
 namespace dogear {
 
-namespace {
-
-constexpr float TransitionDuration = 0.36f;
-
-}  // namespace
-
 LobbyController::LobbyController(Element& parent, const LobbyServices& services)
     : Element(parent),
       galleryContentData(services.galleryContentData),
       sceneRouter(services.sceneRouter),
       shopService(services.shopService),
-      ui(Build(*this, services)),
-      stack{&ui.tabBarCanvas} {
-    for (Element* canvas : std::initializer_list<Element*>{&ui.storyDetailsScreen, &ui.dialogView, &ui.alertView,
-                                                           &ui.restartChapterView, &ui.unlockChapterPopupView}) {
+      ui(Build(*this, services)) {
+    for (Element* canvas : std::initializer_list<Element*>{&ui.storyDetailsCanvas, &ui.dialogCanvas, &ui.alertCanvas,
+                                                           &ui.restartChapterCanvas, &ui.unlockChapterPopupCanvas}) {
         canvas->SetActive(false);
     }
 }
@@ -55,12 +48,12 @@ void LobbyController::OnFirstFrame() {
 }
 
 void LobbyController::DisplayStoryDetails(const StoryDetailsData& storyDetails, bool animated) {
-    if (Push(ui.storyDetailsScreen, animated)) ui.storyDetailsScreen.ConfigureWithStoryDetails(storyDetails);
+    if (Push(CanvasType::StoryDetails, animated)) ui.storyDetailsScreen.ConfigureWithStoryDetails(storyDetails);
 }
 
 void LobbyController::DisplayDialog(std::string title, std::string description, std::string acceptTitle,
                                     Action onAccept, Action onCancel) {
-    if (!Push(ui.dialogView)) return;
+    if (!Push(CanvasType::Dialog)) return;
     auto& view = ui.dialogView;
     view.SetTitle(std::move(title));
     view.SetDescription(std::move(description));
@@ -70,7 +63,7 @@ void LobbyController::DisplayDialog(std::string title, std::string description, 
 }
 
 void LobbyController::DisplayAlert(std::string title, std::string description, Action onClose, Sprite illustration) {
-    if (!Push(ui.alertView)) return;
+    if (!Push(CanvasType::Alert)) return;
     auto& view = ui.alertView;
     view.SetIllustration(std::move(illustration));
     view.SetTitle(std::move(title));
@@ -85,7 +78,7 @@ void LobbyController::DisplayRestart(int chapterNumber, Action onRestartStory,
                       std::move(onCancel));
         return;
     }
-    if (!Push(ui.restartChapterView)) return;
+    if (!Push(CanvasType::RestartChapterPopup)) return;
     auto& view = ui.restartChapterView;
     view.SetChapterNumber(chapterNumber + 1);
     view.OnRestartChapter = [this, restart = std::move(onRestartChapter)](int price) {
@@ -101,30 +94,52 @@ void LobbyController::DisplayRestart(int chapterNumber, Action onRestartStory,
 }
 
 void LobbyController::DisplayUnlockChapterPopup() {
-    if (!Push(ui.unlockChapterPopupView)) return;
+    if (!Push(CanvasType::UnlockChapterPopup)) return;
     auto& view = ui.unlockChapterPopupView;
     view.SetTitle(Words::NotEnoughKeys);
     view.SetDescription(Words::OutOfKeys);
     view.OnCancel = DismissThen({});
 }
 
-bool LobbyController::Push(Element& canvas, bool animated) {
-    if (dismissing) return false;
-    canvas.SetSiblingIndex(Top().SiblingIndex() + 1);
-    canvas.SetActive(true);
-    canvas.SetOpacity(animated ? 0 : 1);
-    if (animated) fadeIn = Play(FadeTo(canvas, 1, TransitionDuration));
-    stack.push_back(&canvas);
+bool LobbyController::Push(CanvasType type, bool animated) {
+    const Element* parent = CurrentCanvasObject();
+    if (dismissing || parent == nullptr) return false;
+    hierarchy.push_back(type);
+    DisplayChildCanvasObjectOnParent(CanvasObjectForType(type), *parent, animated);
     return true;
 }
 
+Element* LobbyController::CurrentCanvasObject() const {
+    return hierarchy.empty() ? nullptr : &CanvasObjectForType(hierarchy.back());
+}
+
+Element& LobbyController::CanvasObjectForType(CanvasType type) const {
+    switch (type) {
+        case CanvasType::TabBar: return ui.tabBarCanvas;
+        case CanvasType::StoryDetails: return ui.storyDetailsCanvas;
+        case CanvasType::Dialog: return ui.dialogCanvas;
+        case CanvasType::Alert: return ui.alertCanvas;
+        case CanvasType::RestartChapterPopup: return ui.restartChapterCanvas;
+        case CanvasType::UnlockChapterPopup: return ui.unlockChapterPopupCanvas;
+    }
+    return ui.tabBarCanvas;
+}
+
+void LobbyController::DisplayChildCanvasObjectOnParent(Element& child, const Element& parent, bool animated) {
+    child.SetSiblingIndex(parent.SiblingIndex() + 1);
+    child.SetActive(true);
+    child.SetOpacity(animated ? 0 : 1);
+    if (animated) fadeIn = Play(FadeTo(child, 1, transitionDuration));
+}
+
 bool LobbyController::DismissCurrentCanvas() {
-    if (dismissing || &Top() == &ui.tabBarCanvas) return false;
+    Element* canvas = CurrentCanvasObject();
+    if (dismissing || canvas == nullptr || hierarchy.back() == CanvasType::TabBar) return false;
     dismissing = true;
     fadeIn.Kill();
-    Play(FadeTo(Top(), 0, TransitionDuration).OnComplete([this] {
-        Top().SetActive(false);
-        stack.pop_back();
+    Play(FadeTo(*canvas, 0, transitionDuration).OnComplete([this, canvas] {
+        canvas->SetActive(false);
+        hierarchy.pop_back();
         dismissing = false;
     }));
     return true;

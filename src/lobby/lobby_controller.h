@@ -28,6 +28,9 @@ class LobbyController final : public Element {
 public:
     using Action = std::function<void()>;
 
+    /// The lobby's canvases, the tab bar at the bottom of every stack.
+    enum class CanvasType { TabBar, StoryDetails, Dialog, Alert, RestartChapterPopup, UnlockChapterPopup };
+
     LobbyController(Element& parent, const LobbyServices& services);
 
     void DisplayStoryDetails(const StoryDetailsData& storyDetails, bool animated);
@@ -48,13 +51,19 @@ public:
     [[nodiscard]] bool IsStartingGameplay() const { return isStartingGameplay; }
 
 private:
+    /// Each screen and popup lies on a canvas of its own, which fades in and out with it.
     struct Tree {
         LobbyTabBarController& tabBarCanvas;
         GalleryItemsPlaceholderController& storiesListPlaceholder;
+        Element& storyDetailsCanvas;
         StoryDetailsScreen& storyDetailsScreen;
+        Element& dialogCanvas;
         DialogPopupView& dialogView;
+        Element& alertCanvas;
         AlertView& alertView;
+        Element& restartChapterCanvas;
         RestartChapterView& restartChapterView;
+        Element& unlockChapterPopupCanvas;
         UnlockChapterPopupView& unlockChapterPopupView;
         WalletMenuCountdownPopup& walletMenuCountdownPopup;
     };
@@ -63,17 +72,21 @@ private:
     /// Follows the first frame of the gallery, by when every story has a progress record.
     void OnFirstFrame() override;
 
-    /// Shows `canvas` right above the top one, and makes it the top one. False if it is refused.
-    [[nodiscard]] bool Push(Element& canvas, bool animated = true);
-    [[nodiscard]] Element& Top() const { return *stack.back(); }
+    /// Shows the canvas of `type` right above the top one, and makes it the top one. False if it is refused.
+    [[nodiscard]] bool Push(CanvasType type, bool animated = true);
+    /// That of the top of the stack; none once the stack is empty.
+    [[nodiscard]] Element* CurrentCanvasObject() const;
+    [[nodiscard]] Element& CanvasObjectForType(CanvasType type) const;
+    void DisplayChildCanvasObjectOnParent(Element& child, const Element& parent, bool animated);
     [[nodiscard]] Action DismissThen(Action action);
 
     const GalleryContentData& galleryContentData;
     ISceneRouter& sceneRouter;
     ShopService& shopService;
     Tree ui;
+    float transitionDuration = 0.36f;
     /// The canvases on screen, bottom first. Nothing dismisses the tab bar.
-    std::vector<Element*> stack;
+    std::vector<CanvasType> hierarchy{CanvasType::TabBar};
     TweenHandle fadeIn;
     bool dismissing = false;
     bool isStartingGameplay = false;

@@ -29,13 +29,24 @@ WalletMenuCountdownPopup& AddWallet(Element& root, const LobbyServices& services
 
 LobbyController::Tree LobbyController::Build(LobbyController& root, const LobbyServices& services) {
     auto& tabBar = root.Add<LobbyTabBarController>(root, services);
+    auto& storyDetailsCanvas = root.Add();
+    auto& dialogCanvas = root.Add();
+    auto& alertCanvas = root.Add();
+    auto& restartChapterCanvas = root.Add();
+    auto& unlockChapterPopupCanvas = root.Add();
     return {.tabBarCanvas = tabBar,
             .storiesListPlaceholder = tabBar.Gallery().StoriesList(),
-            .storyDetailsScreen = root.Add<StoryDetailsScreen>(root, services),
-            .dialogView = root.Add<DialogPopupView>(),
-            .alertView = root.Add<AlertView>(),
-            .restartChapterView = root.Add<RestartChapterView>(services.userDataService, services.freeKeyService),
-            .unlockChapterPopupView = root.Add<UnlockChapterPopupView>(services.freeKeyService),
+            .storyDetailsCanvas = storyDetailsCanvas,
+            .storyDetailsScreen = storyDetailsCanvas.Add<StoryDetailsScreen>(root, services),
+            .dialogCanvas = dialogCanvas,
+            .dialogView = dialogCanvas.Add<DialogPopupView>(),
+            .alertCanvas = alertCanvas,
+            .alertView = alertCanvas.Add<AlertView>(),
+            .restartChapterCanvas = restartChapterCanvas,
+            .restartChapterView =
+                restartChapterCanvas.Add<RestartChapterView>(services.userDataService, services.freeKeyService),
+            .unlockChapterPopupCanvas = unlockChapterPopupCanvas,
+            .unlockChapterPopupView = unlockChapterPopupCanvas.Add<UnlockChapterPopupView>(services.freeKeyService),
             .walletMenuCountdownPopup = AddWallet(root, services)};
 }
 

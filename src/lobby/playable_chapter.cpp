@@ -8,8 +8,12 @@
 
 namespace dogear {
 
+bool IsProgressFirstChapter(const StoryDetailsData& story, const StoryProgressData& progress) {
+    return progress.GetChapterId() == story.Chapters().front().Id();
+}
+
 bool IsAtStoryStart(const StoryDetailsData& story, const StoryProgressData& progress) {
-    return progress.GetSceneId().empty() && progress.GetChapterId() == story.Chapters().front().Id();
+    return progress.GetSceneId().empty() && IsProgressFirstChapter(story, progress);
 }
 
 PlayableChapter::PlayableChapter(const StoryDetailsData& story, StoryProgressData& progress)

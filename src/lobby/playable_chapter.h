@@ -7,6 +7,8 @@ class StoryDetailsData;
 class StoryProgressData;
 struct LobbyServices;
 
+/// The progress stands on the story's first chapter, begun or not.
+[[nodiscard]] bool IsProgressFirstChapter(const StoryDetailsData& story, const StoryProgressData& progress);
 /// Nothing of the story has been played since it was added or restarted.
 [[nodiscard]] bool IsAtStoryStart(const StoryDetailsData& story, const StoryProgressData& progress);
 

@@ -18,7 +18,7 @@ struct Pager {
         for (int card = 0; card < 3; ++card) paging.Content().Add().SetLayoutHints({.width = paging.CardWidth()});
         paging.PrepareLayout();
         paging.SetPage(1);
-        paging.Listen(paging.OnPageChanged, [this](int page) { reported.push_back(page); });
+        paging.Listen(paging.onPageChanged, [this](int page) { reported.push_back(page); });
         screen.Frame();
     }
 

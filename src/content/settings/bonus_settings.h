@@ -30,6 +30,8 @@ struct RewardedAdsBonusSettings {
     int rewardValue = 0;
     CurrencyType rewardCurrency = CurrencyType::Key;
     BonusItem bonusItem = BonusItem::DailyAds;
+
+    [[nodiscard]] int AdTimeIntervalSeconds() const { return adTimeIntervalSeconds; }
 };
 
 struct IntervalCheckInBonusSettings {
@@ -37,6 +39,8 @@ struct IntervalCheckInBonusSettings {
     int rewardValue = 0;
     CurrencyType rewardCurrency = CurrencyType::Key;
     BonusItem bonusItem = BonusItem::DailyCheckIn;
+
+    [[nodiscard]] int TimeIntervalSeconds() const { return timeIntervalSeconds; }
 };
 
 struct ReachProgressionBonusSettings {
@@ -46,6 +50,9 @@ struct ReachProgressionBonusSettings {
     std::vector<int> bonusRewardValues;
     CurrencyType rewardCurrency = CurrencyType::Key;
     BonusItem bonusItem = BonusItem::CompleteChapter;
+
+    [[nodiscard]] const std::vector<int>& ReachProgression() const { return reachProgression; }
+    [[nodiscard]] const std::vector<int>& BonusRewardValues() const { return bonusRewardValues; }
 };
 
 struct BonusSettingsContainer {
@@ -53,6 +60,11 @@ struct BonusSettingsContainer {
     IntervalCheckInBonusSettings dailyCheckIn;
     ReachProgressionBonusSettings completeChapter;
     ReachProgressionBonusSettings purchaseOutfit{.bonusItem = BonusItem::PurchaseOutfit};
+
+    [[nodiscard]] const RewardedAdsBonusSettings& RewardedAds() const { return rewardedAds; }
+    [[nodiscard]] const IntervalCheckInBonusSettings& DailyCheckIn() const { return dailyCheckIn; }
+    [[nodiscard]] const ReachProgressionBonusSettings& CompleteChapter() const { return completeChapter; }
+    [[nodiscard]] const ReachProgressionBonusSettings& PurchaseOutfit() const { return purchaseOutfit; }
 };
 
 }  // namespace dogear

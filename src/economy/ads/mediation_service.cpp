@@ -20,7 +20,7 @@ void MediationService::StartService() {
 }
 
 bool MediationService::IsRewardedVideoAvailable() const {
-    return sdk.IsRewardedAdReady(settings.adUnitId);
+    return sdk.IsRewardedAdReady(AdUnitId());
 }
 
 void MediationService::DisplayRewardedVideoIfPossible(DisplayCallback onDisplay, RewardCallback completion) {
@@ -28,7 +28,11 @@ void MediationService::DisplayRewardedVideoIfPossible(DisplayCallback onDisplay,
     displayResult = std::move(onDisplay);
     rewardCompletion = std::move(completion);
     receivedReward = false;
-    sdk.ShowRewardedAd(settings.adUnitId);
+    sdk.ShowRewardedAd(AdUnitId());
+}
+
+const std::string& MediationService::AdUnitId() const {
+    return settings.adUnitId;
 }
 
 void MediationService::ServiceDidInitialize() {
@@ -53,7 +57,7 @@ void MediationService::SetupRewardedAds() {
 }
 
 void MediationService::LoadRewardedAd() {
-    sdk.LoadRewardedAd(settings.adUnitId);
+    sdk.LoadRewardedAd(AdUnitId());
 }
 
 void MediationService::RetryLoad() {

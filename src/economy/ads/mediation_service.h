@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "economy/ads/rewarded_ad_result.h"
 #include "platform/core/routine.h"
@@ -35,6 +36,8 @@ public:
     void DisplayRewardedVideoIfPossible(DisplayCallback onDisplay, RewardCallback completion) override;
 
 private:
+    /// The one rewarded ad unit that it loads and shows.
+    [[nodiscard]] const std::string& AdUnitId() const;
     void ServiceDidInitialize();
     void SetupRewardedAds();
     void LoadRewardedAd();

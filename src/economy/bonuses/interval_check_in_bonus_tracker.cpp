@@ -23,7 +23,7 @@ void IntervalCheckInBonusTracker::Collect(Completion completion) {
 }
 
 int IntervalCheckInBonusTracker::RemainingTimeInterval() const {
-    return realTimeService.SecondsLeft(bonusTrackerUserData.Date(), bonusSettings.timeIntervalSeconds);
+    return realTimeService.SecondsLeft(bonusTrackerUserData.Date(), bonusSettings.TimeIntervalSeconds());
 }
 
 void IntervalCheckInBonusTracker::CatchUp() {

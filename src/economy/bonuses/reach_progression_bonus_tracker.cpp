@@ -13,43 +13,52 @@ int EntryOrZero(const std::vector<int>& entries, int index) {
 
 }  // namespace
 
+ReachProgressionBonusTracker::ReachProgressionBonusTracker(const ReachProgressionBonusSettings& bonusSettings,
+                                                           BonusTrackerCounterData& bonusTrackerUserData,
+                                                           ReadyCallback onReadyToCollect)
+    : BonusTracker(bonusSettings, std::move(onReadyToCollect)),
+      bonusTrackerUserData(bonusTrackerUserData),
+      currentProgressionIndex(std::max(bonusTrackerUserData.ProgressionIndex(), 0)),
+      progressionCounter(std::max(bonusTrackerUserData.NumberOfTrackingActions(), 0)) {}
+
 int ReachProgressionBonusTracker::RewardValue() const {
-    return EntryOrZero(bonusSettings.bonusRewardValues, CurrentProgressionIndex());
+    return EntryOrZero(bonusSettings.BonusRewardValues(), currentProgressionIndex);
 }
 
 bool ReachProgressionBonusTracker::IsActive() const {
-    return CurrentProgressionIndex() < std::ssize(bonusSettings.reachProgression);
+    return currentProgressionIndex < std::ssize(bonusSettings.ReachProgression());
 }
 
 void ReachProgressionBonusTracker::Collect(Completion completion) {
     const bool isReady = IsReadyToCollect();
-    if (isReady) bonusTrackerUserData.SetProgression(CurrentProgressionIndex() + 1, 0);
+    if (isReady) {
+        ++currentProgressionIndex;
+        progressionCounter = 0;
+        Store();
+    }
     completion(isReady);
 }
 
 int ReachProgressionBonusTracker::ItemsOverall() const {
-    return EntryOrZero(bonusSettings.reachProgression, CurrentProgressionIndex());
+    return EntryOrZero(bonusSettings.ReachProgression(), currentProgressionIndex);
 }
 
 int ReachProgressionBonusTracker::ItemsLeft() const {
     if (!IsActive()) return 0;
-    const int required = ItemsOverall() - EntryOrZero(bonusSettings.reachProgression, CurrentProgressionIndex() - 1);
+    const int required = ItemsOverall() - EntryOrZero(bonusSettings.ReachProgression(), currentProgressionIndex - 1);
     // A saved game may have counted more than the settings now ask for.
-    return required - std::min(ProgressionCounter(), required);
+    return required - std::min(progressionCounter, required);
 }
 
 void ReachProgressionBonusTracker::TrackProgress() {
     if (ItemsLeft() == 0) return;
-    bonusTrackerUserData.SetProgression(CurrentProgressionIndex(), ProgressionCounter() + 1);
+    ++progressionCounter;
+    Store();
     if (IsReadyToCollect()) RaiseReadyToCollect();
 }
 
-int ReachProgressionBonusTracker::CurrentProgressionIndex() const {
-    return std::max(bonusTrackerUserData.ProgressionIndex(), 0);
-}
-
-int ReachProgressionBonusTracker::ProgressionCounter() const {
-    return std::max(bonusTrackerUserData.NumberOfTrackingActions(), 0);
+void ReachProgressionBonusTracker::Store() {
+    bonusTrackerUserData.SetProgression(currentProgressionIndex, progressionCounter);
 }
 
 }  // namespace dogear

@@ -10,8 +10,7 @@ class BonusTrackerCounterData;
 class ReachProgressionBonusTracker final : public BonusTracker<ReachProgressionBonusSettings> {
 public:
     ReachProgressionBonusTracker(const ReachProgressionBonusSettings& bonusSettings,
-                                 BonusTrackerCounterData& bonusTrackerUserData, ReadyCallback onReadyToCollect)
-        : BonusTracker(bonusSettings, std::move(onReadyToCollect)), bonusTrackerUserData(bonusTrackerUserData) {}
+                                 BonusTrackerCounterData& bonusTrackerUserData, ReadyCallback onReadyToCollect);
 
     [[nodiscard]] int RewardValue() const override;
     [[nodiscard]] bool IsActive() const override;
@@ -28,10 +27,13 @@ public:
     void TrackProgress();
 
 private:
-    [[nodiscard]] int CurrentProgressionIndex() const;
-    [[nodiscard]] int ProgressionCounter() const;
+    /// Writes the stage and its count down, and saves them.
+    void Store();
 
     BonusTrackerCounterData& bonusTrackerUserData;
+    int currentProgressionIndex;
+    /// The actions counted in the present stage.
+    int progressionCounter;
 };
 
 }  // namespace dogear

@@ -77,7 +77,7 @@ void RewardedAdsBonusTracker::CatchUp() {
 }
 
 int RewardedAdsBonusTracker::SecondsLeft(const Slot& slot) const {
-    return realTimeService.SecondsLeft(slot.start, bonusSettings.adTimeIntervalSeconds);
+    return realTimeService.SecondsLeft(slot.start, bonusSettings.AdTimeIntervalSeconds());
 }
 
 RewardedAdsBonusTracker::Slots::const_iterator RewardedAdsBonusTracker::EarliestSlot() const {
@@ -101,12 +101,12 @@ void RewardedAdsBonusTracker::Restore() {
 }
 
 void RewardedAdsBonusTracker::StartTracking() {
-    if (bonusSettings.adTimeIntervalSeconds == 0) return;
+    if (bonusSettings.AdTimeIntervalSeconds() == 0) return;
     const std::string id = UidHelper::Create();
     const DateTime now = realTimeService.UtcNow();
     dates[id] = {.start = now};
     bonusTrackerAdsData.Add(id, now);
-    ResumeAfter(id, bonusSettings.adTimeIntervalSeconds);
+    ResumeAfter(id, bonusSettings.AdTimeIntervalSeconds());
 }
 
 void RewardedAdsBonusTracker::ResumeAfter(const std::string& id, int seconds) {

@@ -24,9 +24,8 @@ BonusCellViewObject TimerViewObject(const auto& tracker, std::string title) {
     return record;
 }
 
-/// `title` is given the number of items overall.
 BonusCellViewObject ProgressionViewObject(const ReachProgressionBonusTracker& tracker,
-                                          std::string (*title)(int count)) {
+                                          BonusListViewModel::TitleConstructor title) {
     auto record = CreateViewObject(tracker, title(tracker.ItemsOverall()));
     record.ConditionTitle = Words::MoreToGo(tracker.ItemsLeft());
     return record;

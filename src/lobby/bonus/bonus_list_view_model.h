@@ -31,6 +31,9 @@ struct BonusCellViewObject {
 /// Puts the state of each bonus into words.
 class BonusListViewModel {
 public:
+    /// Puts a progression's title into words, given the number of items that its present stage asks for overall.
+    using TitleConstructor = std::string (*)(int itemsOverall);
+
     explicit BonusListViewModel(BonusService& bonusService) : bonusService(bonusService) {}
 
     [[nodiscard]] BonusCellViewObject ViewObject(BonusItem bonus) const;

@@ -59,7 +59,9 @@ BonusTableCell::Tree BonusTableCell::Build(Panel& root, Sprite picture) {
             .conditionImage = condition,
             .conditionLabel = conditionLabel,
             .countdown = countdown,
-            .timerLabel = countdown.Add<TimerLabel>(conditionText)};
+            .timerLabel = countdown.Add<TimerLabel>(conditionText),
+            .hardCurrencyIcon = Icons::Diamond,
+            .keyCurrencyIcon = Icons::Key};
 }
 
 }  // namespace dogear

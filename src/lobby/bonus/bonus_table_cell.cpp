@@ -1,6 +1,5 @@
 #include "lobby/bonus/bonus_table_cell.h"
 
-#include "widgets/icons.h"
 #include "widgets/timer_label.h"
 
 namespace dogear {
@@ -16,7 +15,7 @@ BonusTableCell::BonusTableCell(Element& parent, BonusItem bonusItem, Sprite pict
 void BonusTableCell::Configure(const BonusCellViewObject& record) {
     SetActive(record.IsActive);
     ui.titleLabel.SetText(record.Title);
-    ui.currencyImage.SetSprite(record.Currency == CurrencyType::Hard ? Icons::Diamond : Icons::Key);
+    ui.currencyImage.SetSprite(record.Currency == CurrencyType::Hard ? ui.hardCurrencyIcon : ui.keyCurrencyIcon);
     ui.valueLabel.SetText(record.ValueString);
     ui.collectLabel.SetText(record.CollectTitle);
     ShowReady(record.IsReadyToCollect);

@@ -35,6 +35,8 @@ private:
         Label& conditionLabel;
         Element& countdown;
         TimerLabel& timerLabel;
+        Sprite hardCurrencyIcon;
+        Sprite keyCurrencyIcon;
     };
     static Tree Build(Panel& root, Sprite picture);
 

@@ -56,15 +56,16 @@ StoryDetailsScreen::Tree StoryDetailsScreen::Build(Element& root) {
     auto& titleIcon = AddTitleIcon(art);
 
     const auto heading = AddHeading(column);
-    auto& pager =
-        column.Add<ScrollRectPaging>(StackLayout::Row(2 * Step, Insets::Symmetric(CardInset, 0), Anchor::Left));
+    // Its side padding and spacing make the pages: how much of the neighbouring cards shows.
+    const auto chaptersLayoutGroup = StackLayout::Row(2 * Step, Insets::Symmetric(CardInset, 0), Anchor::Left);
+    auto& pager = column.Add<ScrollRectPaging>(chaptersLayoutGroup);
     pager.SetLayoutHints({.height = CardHeight});
 
     auto& foot = AddSection(column, Margin);
     auto& row = AddActionRow(foot);
     auto& restart = AddRoundButton(row, "restartButton", Icons::Restart);
     const auto play = Styled::Widen(Styled::AddMainButton(row, "playButtonNormal", {}));
-    auto& unlock = Styled::Widen(Styled::AddPremiumButton(row, "playButtonPrice", Words::UnlockChapter)).button;
+    const auto unlock = Styled::Widen(Styled::AddPremiumButton(row, "playButtonPrice", {}));
     const auto locked = AddLockedButton(row, "playButtonLocked");
     auto& bookmark = AddBookmarkToggle(row, "bookmarkToggle");
     Styled::AddBottomSpacer(foot, safeArea);
@@ -80,12 +81,14 @@ StoryDetailsScreen::Tree StoryDetailsScreen::Build(Element& root) {
             .releaseIconController = heading.release,
             .progressSlider = heading.progressSlider,
             .chaptersPaging = pager,
+            .chaptersContentRect = pager.Content(),
             .closeButton = close.button,
             .restartButton = restart,
             .playButtonNormal = play.button,
             .playButtonNormalTitleLabel = play.label,
-            .playButtonPrice = unlock,
-            .playButtonPriceLabel = AddKeyPrice(unlock),
+            .playButtonPrice = unlock.button,
+            .playButtonPriceTitleLabel = unlock.label,
+            .playButtonPriceLabel = AddKeyPrice(unlock.button),
             .playButtonLocked = locked.button,
             .playButtonLockedIcon = locked.icon,
             .playButtonLockedTitleLabel = locked.label,
@@ -107,7 +110,10 @@ ChapterInfoItem::Tree ChapterInfoItem::Build(Panel& root, float width) {
 
 ReleaseIconController::Tree ReleaseIconController::Build(Element& root) {
     root.SetLayout(StackLayout::Row(Step));
-    return {.typeIcon = Styled::AddIcon(root, {}, 42, Quiet), .titleLabel = root.Add<Label>("", CaptionText)};
+    return {.typeIcon = Styled::AddIcon(root, {}, 42, Quiet),
+            .titleLabel = root.Add<Label>("", CaptionText),
+            .finished = Icons::Released,
+            .inProgress = Icons::Weekly};
 }
 
 }  // namespace dogear

@@ -17,6 +17,8 @@ private:
     struct Tree {
         Image& typeIcon;
         Label& titleLabel;
+        Sprite finished;
+        Sprite inProgress;  ///< For a story that is still growing.
     };
     static Tree Build(Element& root);
 

@@ -19,7 +19,7 @@ public:
     void SetPage(int page);
 
     /// The card that shows most has changed, while it is dragged, or it is let go towards another one.
-    Event<int> OnPageChanged;
+    Event<int> onPageChanged;
 
 private:
     enum class ScrollingDirection {
@@ -27,8 +27,6 @@ private:
         Right,
     };
 
-    [[nodiscard]] float PageWidth() const { return CardWidth() + row.spacing; }
-    [[nodiscard]] float MaxContentOffsetX() const { return PageWidth() * static_cast<float>(lastPage); }
     /// How far it has been scrolled, leaving out any stretch past the ends.
     [[nodiscard]] float Offset() const;
 
@@ -40,6 +38,16 @@ private:
     void ArriveAt(int page);
 
     StackLayout row;
+    float snapDuration = 0.22f;
+    /// The share of a page past which a drag that is let go moves on.
+    float snapThresholdPercentage = 0.1f;
+    Element& contentViewRect;
+    float frameWidth;
+    /// From one card to the next.
+    float pageWidth;
+    /// That of the last page.
+    float maxContentOffsetX = 0;
+    float minSnapOffset;
     int lastPage = 0;
     int currentPage = 0;
     bool isDragged = false;

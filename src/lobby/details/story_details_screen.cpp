@@ -22,9 +22,10 @@ StoryDetailsScreen::StoryDetailsScreen(Element& parent, LobbyController& lobbyCo
     ui.closeButton.SetKeys({Key::Escape});
     Listen(ui.restartButton.OnClick, [this] { RestartButtonTouched(); });
     Listen(ui.bookmarkToggle.OnValueChanged, [this](bool isOn) { BookmarkToggleValueChanged(isOn); });
-    Listen(ui.playButtonNormal.OnClick, [this] { ContinueReading(); });
-    Listen(ui.playButtonPrice.OnClick, [this] { ContinueReading(); });
-    Listen(ui.chaptersPaging.OnPageChanged, [this](int page) { ScrollRectDidChangePage(page); });
+    ui.playButtonPriceTitleLabel.SetText(Words::UnlockChapter);
+    Listen(ui.playButtonNormal.OnClick, [this] { PlayButtonTouched(); });
+    Listen(ui.playButtonPrice.OnClick, [this] { UnlockChapterButtonTouched(); });
+    Listen(ui.chaptersPaging.onPageChanged, [this](int page) { ScrollRectDidChangePage(page); });
 }
 
 void StoryDetailsScreen::ConfigureWithStoryDetails(const StoryDetailsData& story) {
@@ -46,22 +47,26 @@ PlayableChapter StoryDetailsScreen::Playable() const {
     return {*storyDetails, *progress};
 }
 
+int StoryDetailsScreen::PlayableChapterIndex() const {
+    return Playable().Index();
+}
+
 void StoryDetailsScreen::DisplayChapterData(const std::vector<StoryDetailsChapterData>& chapters) {
-    auto& cards = ui.chaptersPaging.Content();
-    while (!cards.Children().empty()) cards.Children().back()->Destroy();
+    for (ChapterInfoItem* card : displayedChapterItems) card->Destroy();
+    displayedChapterItems.clear();
 
     const int count = static_cast<int>(chapters.size());
     for (int index = 0; index < count; ++index) {
-        auto& card = cards.Add<ChapterInfoItem>(ui.chaptersPaging.CardWidth());
+        auto& card = ui.chaptersContentRect.Add<ChapterInfoItem>(ui.chaptersPaging.CardWidth());
         card.Configure(chapters[index], index, count);
+        displayedChapterItems.push_back(&card);
     }
     ui.chaptersPaging.PrepareLayout();
 }
 
 void StoryDetailsScreen::UpdateProgress() {
-    const auto playable = Playable();
-    ui.chaptersPaging.SetPage(playable.Index());
-    ui.progressSlider.SetValue(playable.Progress());
+    ui.chaptersPaging.SetPage(PlayableChapterIndex());
+    ui.progressSlider.SetValue(Playable().Progress());
     ui.restartButton.SetInteractable(!IsAtStoryStart(*storyDetails, *progress));
 }
 

@@ -10,6 +10,7 @@
 
 namespace dogear {
 
+class ChapterInfoItem;
 class LobbyController;
 class PlayableChapter;
 class ReleaseIconController;
@@ -37,11 +38,13 @@ private:
         ReleaseIconController& releaseIconController;
         Slider& progressSlider;
         ScrollRectPaging& chaptersPaging;
+        Element& chaptersContentRect;
         Button& closeButton;
         Button& restartButton;
         Button& playButtonNormal;
         Label& playButtonNormalTitleLabel;
         Button& playButtonPrice;
+        Label& playButtonPriceTitleLabel;
         Label& playButtonPriceLabel;
         Button& playButtonLocked;
         Image& playButtonLockedIcon;
@@ -51,6 +54,7 @@ private:
     static Tree Build(Element& root);
 
     [[nodiscard]] PlayableChapter Playable() const;
+    [[nodiscard]] int PlayableChapterIndex() const;
     void DisplayChapterData(const std::vector<StoryDetailsChapterData>& chapters);
     void UpdateProgress();
     [[nodiscard]] PlayButtonState StateForChapter(int chapterIndex) const;
@@ -59,7 +63,9 @@ private:
     void ScrollRectDidChangePage(int page) { ConfigurePlayButtonForChapter(page); }
 
     void CloseButtonTouched();
-    /// For both play buttons: the one with a price is shown exactly when that is due.
+    // Both play buttons do the same: the one with a price is shown exactly when that is due, and it is taken then.
+    void PlayButtonTouched() { ContinueReading(); }
+    void UnlockChapterButtonTouched() { ContinueReading(); }
     void ContinueReading();
     void BookmarkToggleValueChanged(bool isOn);
     void RestartButtonTouched();
@@ -72,6 +78,8 @@ private:
     LobbyServices services;
     const StoryDetailsData* storyDetails = nullptr;
     StoryProgressData* progress = nullptr;
+    /// The cards, in the order of the chapters.
+    std::vector<ChapterInfoItem*> displayedChapterItems;
 };
 
 }  // namespace dogear

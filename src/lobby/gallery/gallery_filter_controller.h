@@ -29,6 +29,9 @@ private:
     Tree ui;
 };
 
+/// Told of each filter that the player picks.
+using GalleryFilterControllerDidSelectFilterItem = std::function<void(GalleryFilterItem item)>;
+
 /// The bar of filters, with a highlight that slides behind the selected one. It starts on `All`, unreported.
 class GalleryFilterController final : public Element {
 public:
@@ -36,7 +39,7 @@ public:
 
     [[nodiscard]] GalleryFilterItem SelectedItem() const { return selectedItem; }
 
-    std::function<void(GalleryFilterItem)> SelectionHandler;
+    GalleryFilterControllerDidSelectFilterItem SelectionHandler;
 
 private:
     struct Tree {

@@ -71,7 +71,7 @@ GalleryStoryPreview::Tree GalleryStoryPreview::Build(Element& root) {
     auto& row = AddActionRow(column);
     auto& details = AddRoundButton(row, "detailsButton", Icons::Info);
     const auto play = Styled::Widen(Styled::AddMainButton(row, "playNormalButton", {}));
-    auto& unlock = Styled::Widen(Styled::AddPremiumButton(row, "playCurrencyButton", Words::UnlockChapter)).button;
+    const auto unlock = Styled::Widen(Styled::AddPremiumButton(row, "playCurrencyButton", {}));
     const auto completed = AddLockedButton(row, "completedButton");
     completed.icon.SetSprite(Icons::Check);
     completed.label.SetText(Words::Completed);
@@ -81,8 +81,9 @@ GalleryStoryPreview::Tree GalleryStoryPreview::Build(Element& root) {
             .detailsButton = details,
             .playNormalButton = play.button,
             .playNormalLabel = play.label,
-            .playCurrencyButton = unlock,
-            .priceLabel = AddKeyPrice(unlock),
+            .playCurrencyButton = unlock.button,
+            .playCurrencyLabel = unlock.label,
+            .priceLabel = AddKeyPrice(unlock.button),
             .completedButton = completed.button,
             .bookmarkToggle = AddBookmarkToggle(row, "bookmarkToggle")};
 }

@@ -14,6 +14,7 @@ constexpr float ComingSoonOpacity = 0.6f;
 }  // namespace
 
 GalleryStoryPreview::GalleryStoryPreview(Element& parent) : Element(parent), ui(Build(*this)) {
+    ui.playCurrencyLabel.SetText(Words::UnlockChapter);
     Listen(ui.detailsButton.OnClick, [this] { DetailsButtonTouched.Raise(*storyDetails); });
     for (auto* button : {&ui.playNormalButton, &ui.playCurrencyButton}) {
         Listen(button->OnClick, [this] { ContinueButtonTouched.Raise(*storyDetails); });

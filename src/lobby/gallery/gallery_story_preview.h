@@ -36,6 +36,7 @@ private:
         Button& playNormalButton;
         Label& playNormalLabel;
         Button& playCurrencyButton;
+        Label& playCurrencyLabel;
         Label& priceLabel;
         Button& completedButton;
         Toggle& bookmarkToggle;

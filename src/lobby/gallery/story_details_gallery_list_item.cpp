@@ -10,14 +10,14 @@ StoryDetailsGalleryListItem::StoryDetailsGalleryListItem(Element& parent, const 
       ui(Build(*this)),
       storyDetailsData(storyDetailsData),
       progressData(progressData),
-      progressSubscription(progressData.AddOnChange([this] { UpdateProgress(); })) {
+      progressSubscription(progressData.AddOnChange([this] { UpdateProgressSlider(); })) {
     Listen(ui.actionButton.OnClick, [this] {
         if (SelectionHandler) SelectionHandler(this->storyDetailsData);
     });
     ui.posterImage.SetSprite(storyDetailsData.PosterSmall());
     ui.titleLabel.SetText(storyDetailsData.Title());
     ui.comingSoonObject.SetActive(IsComingSoon());
-    UpdateProgress();
+    UpdateProgressSlider();
 }
 
 bool StoryDetailsGalleryListItem::IsComingSoon() const {
@@ -28,7 +28,7 @@ float StoryDetailsGalleryListItem::Progress() const {
     return IsComingSoon() ? 0 : PlayableChapter(storyDetailsData, progressData).Progress();
 }
 
-void StoryDetailsGalleryListItem::UpdateProgress() {
+void StoryDetailsGalleryListItem::UpdateProgressSlider() {
     const float progress = Progress();
     ui.progressSlider.SetValue(progress);
     ui.progressSlider.SetActive(progress > 0);

@@ -34,7 +34,7 @@ private:
     static Tree Build(Element& root);
 
     [[nodiscard]] bool IsComingSoon() const;
-    void UpdateProgress();
+    void UpdateProgressSlider();
 
     Tree ui;
     const StoryDetailsData& storyDetailsData;

@@ -3,6 +3,10 @@
 namespace dogear {
 
 DialogPopupView::DialogPopupView(Element& parent, Tree (*build)(Element& root)) : Element(parent), ui(build(*this)) {
+    ConfigureActions();
+}
+
+void DialogPopupView::ConfigureActions() {
     Listen(ui.backgroundButton.OnClick, [this] { Cancel(); });
     Listen(ui.closeButton.OnClick, [this] { Cancel(); });
     if (ui.acceptButton) Listen(ui.acceptButton->OnClick, [this] { Accept(); });

@@ -39,6 +39,8 @@ protected:
 private:
     static Tree Build(Element& root);
 
+    /// A tap beside the card or on its close button cancels; the accept button, where there is one, accepts.
+    void ConfigureActions();
     void Accept() const;
     void Cancel() const;
 };

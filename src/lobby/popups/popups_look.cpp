@@ -71,18 +71,22 @@ DialogPopupView::Tree UnlockChapterPopupView::Build(Element& root) {
 }
 
 RestartChapterView::Tree RestartChapterView::Build(Element& root, FreeKeyService& freeKeyService) {
-    const auto message = AddMessage(root, Illustrations::TurnBack, Words::Restart, Words::ChooseWhatToRestart);
+    const auto message = AddMessage(root, Illustrations::TurnBack);
     auto& card = message.card;
     auto& countdown = card.Add<WalletMenuCountdownPopup>(freeKeyService, WalletMenuCountdownPopup::Form::Sentence);
     const auto chapter = Styled::AddPremiumButton(card, "restartChapterButton", {});
-    LobbyLook::AddKeyPrice(chapter.button).SetText(std::to_string(RestartChapterPrice));
-    const auto story = Styled::AddSecondaryButton(card, "restartStoryButton", Words::RestartBookButton);
-    card.Add<Label>(Words::PurchasesAreSaved, Centered(CaptionText));
+    auto& price = LobbyLook::AddKeyPrice(chapter.button);
+    const auto story = Styled::AddSecondaryButton(card, "restartStoryButton", {});
     return {.backgroundButton = message.backgroundButton,
+            .titleLabel = message.titleLabel,
+            .descriptionChapterLabel = message.descriptionLabel,
+            .descriptionStoryLabel = card.Add<Label>("", Centered(CaptionText)),
             .closeButton = Styled::AddPopupCloseButton(card, "closeButton"),
             .restartChapterButton = chapter.button,
             .restartChapterButtonTitleLabel = chapter.label,
+            .restartChapterPriceLabel = price,
             .restartStoryButton = story.button,
+            .restartStoryButtonTitleLabel = story.label,
             .walletMenuCountdownPopup = countdown};
 }
 

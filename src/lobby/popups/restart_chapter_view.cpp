@@ -1,5 +1,7 @@
 #include "lobby/popups/restart_chapter_view.h"
 
+#include <string>
+
 #include "content/words.h"
 #include "userdata/user_data_service.h"
 
@@ -8,6 +10,11 @@ namespace dogear {
 RestartChapterView::RestartChapterView(Element& parent, UserDataService& userDataService,
                                        FreeKeyService& freeKeyService)
     : Element(parent), ui(Build(*this, freeKeyService)), userDataService(userDataService) {
+    ui.titleLabel.SetText(Words::Restart);
+    ui.descriptionChapterLabel.SetText(Words::ChooseWhatToRestart);
+    ui.descriptionStoryLabel.SetText(Words::PurchasesAreSaved);
+    ui.restartStoryButtonTitleLabel.SetText(Words::RestartBookButton);
+    ui.restartChapterPriceLabel.SetText(std::to_string(RestartChapterPrice));
     Listen(ui.backgroundButton.OnClick, [this] { Cancel(); });
     Listen(ui.closeButton.OnClick, [this] { Cancel(); });
     Listen(ui.restartChapterButton.OnClick, [this] { RestartChapter(); });

@@ -27,10 +27,15 @@ public:
 private:
     struct Tree {
         Button& backgroundButton;
+        Label& titleLabel;
+        Label& descriptionChapterLabel;
+        Label& descriptionStoryLabel;
         Button& closeButton;
         Button& restartChapterButton;
         Label& restartChapterButtonTitleLabel;
+        Label& restartChapterPriceLabel;
         Button& restartStoryButton;
+        Label& restartStoryButtonTitleLabel;
         WalletMenuCountdownPopup& walletMenuCountdownPopup;
     };
     static Tree Build(Element& root, FreeKeyService& freeKeyService);

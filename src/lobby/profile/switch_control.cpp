@@ -7,7 +7,6 @@ namespace dogear {
 namespace {
 
 constexpr float HorizontalOffset = 4.5f;
-constexpr float AnimationDuration = 0.24f;
 
 }  // namespace
 
@@ -35,12 +34,13 @@ void SwitchControl::DisplayToggle(bool value, bool animated) {
 }
 
 Tween SwitchControl::ToggleColor(bool value) const {
-    return ColorTo(ui.controlRect, value ? ui.onColor : ui.offColor, AnimationDuration);
+    return ColorTo(ui.controlRect, value ? ui.onColor : ui.offColor, animationDuration);
 }
 
 Tween SwitchControl::MoveIndicator(bool value) const {
     const float onPositionX = (ui.controlRect.SizeDelta().x - ui.handRect.SizeDelta().x) / 2 - HorizontalOffset;
-    return MoveXTo(ui.handRect, value ? onPositionX : -onPositionX, AnimationDuration);
+    const float offPositionX = -onPositionX;
+    return MoveXTo(ui.handRect, value ? onPositionX : offPositionX, animationDuration);
 }
 
 }  // namespace dogear

@@ -36,6 +36,7 @@ private:
     Tween MoveIndicator(bool value) const;
 
     Tree ui;
+    float animationDuration = 0.24f;
     bool isOn = false;
     TweenHandle animation;
 };

@@ -19,7 +19,10 @@ LobbyTabBarController::LobbyTabBarController(Element& parent, LobbyController& l
       ui(Build(*this, tabs, lobbyController, services)),
       screens{&ui.galleryScreen, &ui.bonusListView, &ui.profileView} {
     ui.tabBar.SizeChangeHandler = [this] { LayoutContentSize(); };
-    for (LobbyTabScreen* screen : screens) screen->SetActive(false);
+    for (LobbyTabScreen* screen : screens) {
+        Listen(onTabBarRect, [screen](const Rect& tabBarRect) { screen->TabBarRectDidUpdate(tabBarRect); });
+        screen->SetActive(false);
+    }
     Listen(ui.galleryToggle.OnValueChanged, [this](bool isOn) { GalleryToggleValueChanged(isOn); });
     Listen(ui.bonusToggle.OnValueChanged, [this](bool isOn) { BonusToggleValueChanged(isOn); });
     Listen(ui.profileToggle.OnValueChanged, [this](bool isOn) { ProfileToggleValueChanged(isOn); });
@@ -43,7 +46,7 @@ void LobbyTabBarController::OnFirstFrame() {
 void LobbyTabBarController::LayoutContentSize() {
     if (!startPassed || contentSizeInitialLayoutPassed) return;
     contentSizeInitialLayoutPassed = true;
-    for (LobbyTabScreen* screen : screens) screen->TabBarRectDidUpdate(ui.tabBar.LocalRect());
+    onTabBarRect.Raise(ui.tabBar.LocalRect());
 }
 
 void LobbyTabBarController::BonusBadgeDisplayDidChange() {

@@ -50,6 +50,8 @@ private:
     ToggleGroup tabs;
     Tree ui;
     std::array<LobbyTabScreen*, 3> screens;
+    /// Each page hears of the tab bar's place once it is known, so that it can end above it.
+    Event<const Rect&> onTabBarRect;
     bool startPassed = false;
     bool contentSizeInitialLayoutPassed = false;
 };

@@ -72,10 +72,10 @@ LobbyTabBarController::Tree LobbyTabBarController::Build(Element& root, ToggleGr
 
 TabBarToggleSwitch::Tree TabBarToggleSwitch::Build(Element& root, const std::string& title) {
     root.SetLayoutHints({.height = TabHeight, .flex = 1});
-    auto& icon =
-        root.AddAt<Image>(Placement::At(Anchor::Top, {72, 72}, {0, -2 * Step}), Sprite{}, ImageStyle{.tint = Paper});
+    auto& icon = root.AddAt<Image>(Placement::At(Anchor::Top, {72, 72}, {0, -2 * Step}));
     auto& label = root.AddAt<Label>(Placement::Bottom(4 * Step, {.bottom = 2 * Step}), title, Sized(ControlText, 32));
-    return {.backgroundImage = icon, .textLabel = label, .onTextColor = Paper, .offTextColor = Quiet};
+    return {
+        .backgroundImage = icon, .textLabel = label, .onTextColor = Paper, .offTextColor = Quiet, .tintColor = Paper};
 }
 
 }  // namespace dogear

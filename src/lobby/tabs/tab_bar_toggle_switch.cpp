@@ -16,7 +16,7 @@ TabBarToggleSwitch::TabBarToggleSwitch(Element& parent, std::string name, Toggle
 
 void TabBarToggleSwitch::ToggleValueChanged() {
     ui.backgroundImage.SetSprite(IsOn() ? face.onImage : face.offImage);
-    ui.backgroundImage.SetColor(ui.backgroundImage.GetColor().WithAlpha(IsOn() ? 1 : OffOpacity));
+    ui.backgroundImage.SetColor(ui.tintColor.WithAlpha(IsOn() ? 1 : OffOpacity));
     ui.textLabel.SetColor(IsOn() ? ui.onTextColor : ui.offTextColor);
 }
 

@@ -25,6 +25,7 @@ private:
         Label& textLabel;
         Color onTextColor;
         Color offTextColor;
+        Color tintColor;  ///< Of the icon; an off tab shows it dimmed.
     };
     static Tree Build(Element& root, const std::string& title);
 
