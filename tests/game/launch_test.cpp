@@ -23,15 +23,27 @@ std::vector<std::string> FunnelOf(const Game& game) {
     return steps;
 }
 
-/// The text of the one message box since the last events were taken.
-std::string TheMessageBox(Game& game) {
-    std::vector<nlohmann::json> boxes;
-    std::ranges::copy_if(game.TakeEvents(), std::back_inserter(boxes),
-                         [](const auto& event) { return event["kind"] == "messageBox"; });
-    EXPECT_EQ(boxes.size(), 1);
-    if (boxes.empty()) return {};
-    EXPECT_EQ(boxes[0]["title"], "Dogear cannot start");
-    return boxes[0]["text"];
+/// The text of the one message box among a launch's events. The box waits for the player, and a game that is stopped
+/// meanwhile must already have logged why it can't start: `reason` is in an error before the box.
+std::string TheMessageBox(const std::vector<nlohmann::json>& events, const std::string& reason) {
+    const auto isBox = [](const nlohmann::json& event) { return event.value("kind", "") == "messageBox"; };
+    EXPECT_EQ(std::ranges::count_if(events, isBox), 1);
+    const auto box = std::ranges::find_if(events, isBox);
+    if (box == events.end()) return {};
+    EXPECT_EQ((*box)["title"], "Dogear cannot start");
+    EXPECT_TRUE(std::any_of(events.begin(), box,
+                            [&reason](const nlohmann::json& event) {
+                                return event.value("kind", "") == "log" && event.value("level", "") == "error" &&
+                                       event.value("text", "").find(reason) != std::string::npos;
+                            }))
+        << "The log did not say '" << reason << "' before the box opened.";
+    return (*box)["text"];
+}
+
+/// The same, of a game that failed to restart.
+std::string TheMessageBox(Game& game, const std::string& reason) {
+    std::ignore = game.TakeErrors();
+    return TheMessageBox(game.TakeEvents(), reason);
 }
 
 TEST(Launch, ANewPlayerGoesStraightIntoTheStartStory) {
@@ -62,7 +74,7 @@ TEST(Launch, AStartThatMustStopSaysWhyInAMessageBox) {
         EXPECT_THROW(game.Restart(), StorageError);
         EXPECT_FALSE(game.IsRunning());
 
-        EXPECT_THAT(TheMessageBox(game), AllOf(StartsWith("Cannot read"), HasSubstr(reason)));
+        EXPECT_THAT(TheMessageBox(game, reason), AllOf(StartsWith("Cannot read"), HasSubstr(reason)));
 
         fs::remove_all(prefs);
         game.Relaunch();
@@ -90,7 +102,7 @@ TEST(Launch, StoriesWithAMistakeThatStopsTheGameSayWhereInAMessageBox) {
         EXPECT_THROW(game.Restart(), ContentError);
         EXPECT_FALSE(game.IsRunning());
 
-        EXPECT_EQ(TheMessageBox(game), text);
+        EXPECT_EQ(TheMessageBox(game, mistake), text);
     }
     game.content.folder->Write("catalogue.yaml", catalogue);
     game.Relaunch();
