@@ -1,7 +1,9 @@
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <fstream>
 #include <functional>
+#include <memory>
 
 #include "support/game.h"
 
@@ -13,6 +15,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::StartsWith;
 
 std::vector<std::string> FunnelOf(const Game& game) {
@@ -44,6 +47,22 @@ std::string TheMessageBox(const std::vector<nlohmann::json>& events, const std::
 std::string TheMessageBox(Game& game, const std::string& reason) {
     std::ignore = game.TakeErrors();
     return TheMessageBox(game.TakeEvents(), reason);
+}
+
+/// The words that a shell makes of a command line typed as it is written.
+std::vector<std::string> AsAShellReads(const std::string& command) {
+    std::unique_ptr<FILE, int (*)(FILE*)> shell(popen(("set -- " + command + "; printf '%s\\0' \"$@\"").c_str(), "r"),
+                                                pclose);
+    std::vector<std::string> words;
+    std::string word;
+    for (int c = 0; shell && (c = std::fgetc(shell.get())) != EOF;) {
+        if (c != 0) {
+            word += static_cast<char>(c);
+        } else {
+            words.push_back(std::exchange(word, {}));
+        }
+    }
+    return words;
 }
 
 TEST(Launch, ANewPlayerGoesStraightIntoTheStartStory) {
@@ -107,6 +126,31 @@ TEST(Launch, StoriesWithAMistakeThatStopsTheGameSayWhereInAMessageBox) {
     game.content.folder->Write("catalogue.yaml", catalogue);
     game.Relaunch();
     EXPECT_TRUE(game.Shows("Fog"));
+}
+
+TEST(Launch, TheBoxShowsAMistakeAsItIsAndACheckThatCanBeTypedAsItIsShown) {
+    namespace fs = std::filesystem;
+    const TempFolder home;
+    const fs::path folder = home.Path() / "Mara's stories";
+    const TestContent story = Story({Line("Fog")});
+    fs::copy(story.Path(), folder, fs::copy_options::recursive);
+    // An override would show the rest of the mistake backwards: in a story's name, a writer's own words, it could
+    // make the box say what the file does not.
+    std::string settings = story.folder->Read("settings.yaml");
+    settings.replace(settings.find("startStoryId: ferry"), 19, "startStoryId: \"\\u202Eyref\"");
+    std::ofstream(folder / "settings.yaml") << settings;
+
+    std::vector<nlohmann::json> events;
+    EXPECT_THROW(Pilot({.game = {.assetsFolder = DOGEAR_BUILD_DIR "/assets", .contentFolder = folder}}, &events),
+                 ContentError);
+    const std::string text = TheMessageBox(events, "' yref' is not in the catalogue");
+    EXPECT_THAT(text, AllOf(HasSubstr("' yref' is not in the catalogue"), Not(HasSubstr("\u202E"))));
+
+    const size_t from = text.find("\"dogear ");
+    const size_t to = text.find("\" lists every mistake");
+    ASSERT_LT(from, to) << text;
+    EXPECT_THAT(AsAShellReads(text.substr(from + 1, to - from - 1)),
+                ElementsAre("dogear", "--check", "--content", folder.string()));
 }
 
 TEST(Launch, TheBarsTakeTheirTimeOnTheWayBackIntoAStory) {
