@@ -6,6 +6,7 @@
 #include "app/overlay/saving_notice.h"
 #include "app/scenes.h"
 #include "content/words.h"
+#include "platform/core/log.h"
 #include "services/scenes/scene_names.h"
 #include "widgets/theme.h"
 
@@ -39,9 +40,16 @@ Installation::Installation(const Options& options, const std::function<Content()
       dataFolder(options.dataFolder.empty() ? DataFolder::DefaultPath() : options.dataFolder),
       preferences(dataFolder.PreferencesPath()) {
 } catch (const std::exception& failure) {
+    const auto* mistakes = dynamic_cast<const ContentError*>(&failure);
+    const bool isListed = mistakes && !mistakes->Lines().empty();
+    // Logged before the box opens, since the box waits for the player: a game that is stopped meanwhile, as a
+    // session's end stops it, has still said why it could not start.
+    if (isListed) {
+        for (const std::string& line : mistakes->Lines()) Log::Write(LogLevel::Error, line);
+    } else {
+        Log::Write(LogLevel::Error, failure.what());
+    }
     if (desktop.showError) {
-        const auto* mistakes = dynamic_cast<const ContentError*>(&failure);
-        const bool isListed = mistakes && !mistakes->Lines().empty();
         desktop.showError(Words::CannotStart, isListed ? DescribeMistakes(*mistakes, options) : failure.what());
     }
     // Rethrown at the end of this block, as every failure of a constructor is.

@@ -14,8 +14,8 @@ namespace dogear {
 struct Installation {
     explicit Installation(const Options& options);
     /// With content read by `readContent`, from the same options. Whatever stops the start, such as a mistake in the
-    /// stories or a data folder that can't be used, is also shown on the desktop, since a player who starts the game
-    /// from a menu never sees what it writes to a terminal. Then it is rethrown.
+    /// stories or a data folder that can't be used, is logged as an error and then also shown on the desktop, since a
+    /// player who starts the game from a menu never sees what it writes to a terminal. Then it is rethrown.
     Installation(const Options& options, const std::function<Content()>& readContent, const Desktop& desktop = {});
 
     Options options;

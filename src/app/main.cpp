@@ -2,6 +2,7 @@
 
 #include <future>
 #include <iostream>
+#include <optional>
 
 #include "app/application.h"
 #include "content/words.h"
@@ -43,10 +44,15 @@ int Play(const Options& options) {
                    .bottomInset = options.bottomInset,
                    .iconFile = options.assetsFolder / "launch/icon_logo_large.png"});
     const Desktop desktop = Desktop::Real();
-    Installation installation(
-        options, [&content] { return content.get(); }, desktop);
+    std::optional<Installation> installation;
+    try {
+        installation.emplace(
+            options, [&content] { return content.get(); }, desktop);
+    } catch (const std::exception&) {
+        return EXIT_FAILURE;  // Already on standard error, through the log, and in a message box.
+    }
     const SystemClock clock;
-    Application application(installation, clock, window, window, desktop);
+    Application application(*installation, clock, window, window, desktop);
     application.Start();
     window.Run(application.GetRuntime());
     return EXIT_SUCCESS;

@@ -2,12 +2,28 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+
 namespace dogear::Words {
 namespace {
 
 /// The word, or its plural when there are not exactly one.
 std::string_view Counted(auto count, std::string_view one, std::string_view many) {
     return count == 1 ? one : many;
+}
+
+/// One word, whatever it holds, to a shell that it is typed into: a folder with a space, a quote or a `$` in its name
+/// is quoted, and a plain one is left bare, as it reads more easily.
+std::string ForAShell(std::string_view word) {
+    const auto isPlain = [](unsigned char c) {
+        return std::isalnum(c) || (c != 0 && std::strchr("/._-+,:@%=", c) != nullptr);
+    };
+    if (!word.empty() && std::ranges::all_of(word, isPlain)) return std::string(word);
+    std::string quoted = "'";
+    for (const char c : word) quoted += c == '\'' ? std::string_view("'\\''") : std::string_view(&c, 1);
+    return quoted + "'";
 }
 
 }  // namespace
@@ -27,7 +43,7 @@ const char* const ReinstallToMend = "These are the game's own files: installing 
 const char* const CheckListsTheMistakes = "\"dogear --check\" lists every mistake, by file and line.";
 
 std::string CheckListsTheMistakesIn(std::string_view folder) {
-    return fmt::format("\"dogear --check --content {}\" lists every mistake, by file and line.", folder);
+    return fmt::format("\"dogear --check --content {}\" lists every mistake, by file and line.", ForAShell(folder));
 }
 
 const char* const ProgressIsNotBeingSaved = "Progress is not being saved";

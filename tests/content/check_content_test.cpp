@@ -210,6 +210,27 @@ TEST(CheckContent, ALinkIsAWebPageOrAMail) {
     }
 }
 
+TEST(CheckContent, AWritersTextCannotMakeAMistakeReadAsAnother) {
+    // Quoted as they stand, the bidirectional controls would show the rest of the line in another order, on the
+    // terminal and in the message box alike; the others would split the line or steer the terminal.
+    for (const char* letter : {"\\u202A", "\\u202B", "\\u202C", "\\u202D", "\\u202E", "\\u2066", "\\u2067", "\\u2068",
+                               "\\u2069", "\\u0085", "\\u009B", "\\x7F", "\\e"}) {
+        SCOPED_TRACE(letter);
+        const FerryFolder folder;
+        folder.Replace(SettingsFile, "startStoryId: ferry", fmt::format("startStoryId: \"{}yref\"", letter));
+        const auto shown =
+            ElementsAre(AllOf(StartsWith("settings.yaml:1: "), HasSubstr("' yref' is not in the catalogue")));
+
+        EXPECT_THAT(CheckContent(folder.Path()).mistakes, shown);
+        try {
+            std::ignore = LoadContent(folder.Path());
+            ADD_FAILURE() << "The game started without its start story.";
+        } catch (const ContentError& error) {
+            EXPECT_THAT(error.Lines(), shown);
+        }
+    }
+}
+
 TEST(CheckContent, GoesOnAfterAMistakeAndSeesStoriesThatAreNotListed) {
     const FerryFolder folder;
     std::filesystem::remove(folder.Path() / SettingsFile);

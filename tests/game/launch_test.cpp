@@ -1,7 +1,9 @@
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <fstream>
 #include <functional>
+#include <memory>
 
 #include "support/game.h"
 
@@ -13,6 +15,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::StartsWith;
 
 std::vector<std::string> FunnelOf(const Game& game) {
@@ -23,15 +26,43 @@ std::vector<std::string> FunnelOf(const Game& game) {
     return steps;
 }
 
-/// The text of the one message box since the last events were taken.
-std::string TheMessageBox(Game& game) {
-    std::vector<nlohmann::json> boxes;
-    std::ranges::copy_if(game.TakeEvents(), std::back_inserter(boxes),
-                         [](const auto& event) { return event["kind"] == "messageBox"; });
-    EXPECT_EQ(boxes.size(), 1);
-    if (boxes.empty()) return {};
-    EXPECT_EQ(boxes[0]["title"], "Dogear cannot start");
-    return boxes[0]["text"];
+/// The text of the one message box among a launch's events. The box waits for the player, and a game that is stopped
+/// meanwhile must already have logged why it can't start: `reason` is in an error before the box.
+std::string TheMessageBox(const std::vector<nlohmann::json>& events, const std::string& reason) {
+    const auto isBox = [](const nlohmann::json& event) { return event.value("kind", "") == "messageBox"; };
+    EXPECT_EQ(std::ranges::count_if(events, isBox), 1);
+    const auto box = std::ranges::find_if(events, isBox);
+    if (box == events.end()) return {};
+    EXPECT_EQ((*box)["title"], "Dogear cannot start");
+    EXPECT_TRUE(std::any_of(events.begin(), box,
+                            [&reason](const nlohmann::json& event) {
+                                return event.value("kind", "") == "log" && event.value("level", "") == "error" &&
+                                       event.value("text", "").find(reason) != std::string::npos;
+                            }))
+        << "The log did not say '" << reason << "' before the box opened.";
+    return (*box)["text"];
+}
+
+/// The same, of a game that failed to restart.
+std::string TheMessageBox(Game& game, const std::string& reason) {
+    std::ignore = game.TakeErrors();
+    return TheMessageBox(game.TakeEvents(), reason);
+}
+
+/// The words that a shell makes of a command line typed as it is written.
+std::vector<std::string> AsAShellReads(const std::string& command) {
+    std::unique_ptr<FILE, int (*)(FILE*)> shell(popen(("set -- " + command + "; printf '%s\\0' \"$@\"").c_str(), "r"),
+                                                pclose);
+    std::vector<std::string> words;
+    std::string word;
+    for (int c = 0; shell && (c = std::fgetc(shell.get())) != EOF;) {
+        if (c != 0) {
+            word += static_cast<char>(c);
+        } else {
+            words.push_back(std::exchange(word, {}));
+        }
+    }
+    return words;
 }
 
 TEST(Launch, ANewPlayerGoesStraightIntoTheStartStory) {
@@ -62,7 +93,7 @@ TEST(Launch, AStartThatMustStopSaysWhyInAMessageBox) {
         EXPECT_THROW(game.Restart(), StorageError);
         EXPECT_FALSE(game.IsRunning());
 
-        EXPECT_THAT(TheMessageBox(game), AllOf(StartsWith("Cannot read"), HasSubstr(reason)));
+        EXPECT_THAT(TheMessageBox(game, reason), AllOf(StartsWith("Cannot read"), HasSubstr(reason)));
 
         fs::remove_all(prefs);
         game.Relaunch();
@@ -90,11 +121,36 @@ TEST(Launch, StoriesWithAMistakeThatStopsTheGameSayWhereInAMessageBox) {
         EXPECT_THROW(game.Restart(), ContentError);
         EXPECT_FALSE(game.IsRunning());
 
-        EXPECT_EQ(TheMessageBox(game), text);
+        EXPECT_EQ(TheMessageBox(game, mistake), text);
     }
     game.content.folder->Write("catalogue.yaml", catalogue);
     game.Relaunch();
     EXPECT_TRUE(game.Shows("Fog"));
+}
+
+TEST(Launch, TheBoxShowsAMistakeAsItIsAndACheckThatCanBeTypedAsItIsShown) {
+    namespace fs = std::filesystem;
+    const TempFolder home;
+    const fs::path folder = home.Path() / "Mara's stories";
+    const TestContent story = Story({Line("Fog")});
+    fs::copy(story.Path(), folder, fs::copy_options::recursive);
+    // An override would show the rest of the mistake backwards: in a story's name, a writer's own words, it could
+    // make the box say what the file does not.
+    std::string settings = story.folder->Read("settings.yaml");
+    settings.replace(settings.find("startStoryId: ferry"), 19, "startStoryId: \"\\u202Eyref\"");
+    std::ofstream(folder / "settings.yaml") << settings;
+
+    std::vector<nlohmann::json> events;
+    EXPECT_THROW(Pilot({.game = {.assetsFolder = DOGEAR_BUILD_DIR "/assets", .contentFolder = folder}}, &events),
+                 ContentError);
+    const std::string text = TheMessageBox(events, "' yref' is not in the catalogue");
+    EXPECT_THAT(text, AllOf(HasSubstr("' yref' is not in the catalogue"), Not(HasSubstr("\u202E"))));
+
+    const size_t from = text.find("\"dogear ");
+    const size_t to = text.find("\" lists every mistake");
+    ASSERT_LT(from, to) << text;
+    EXPECT_THAT(AsAShellReads(text.substr(from + 1, to - from - 1)),
+                ElementsAre("dogear", "--check", "--content", folder.string()));
 }
 
 TEST(Launch, TheBarsTakeTheirTimeOnTheWayBackIntoAStory) {

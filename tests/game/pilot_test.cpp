@@ -5,6 +5,7 @@ namespace dogear {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 nlohmann::json Ask(Game& game, const std::string& command) {
@@ -51,6 +52,7 @@ TEST(Pilot, GivesUpWhenTheGameDoesNotStartAgain) {
     EXPECT_FALSE(game.IsRunning());
     EXPECT_EQ(answer["ok"], false);
     EXPECT_THAT(answer["error"].get<std::string>(), HasSubstr("unreadable"));
+    EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr("unreadable")));
     EXPECT_EQ(std::ranges::count_if(answer["events"], [](const auto& event) { return event["kind"] == "messageBox"; }),
               1);
 }

@@ -87,9 +87,34 @@ quit_by TERM
 # Nor does a writer who starts it from a menu on stories with a mistake that stops it.
 cp -r "$work/content" "$work/spoiled"
 sed -i '0,/priceKeys: 1/s//priceKeys: -1/' "$work/spoiled/catalogue.yaml"
-"$build/dogear" --content "$work/spoiled" --data "$work/data" --size 360x720 2>"$work/log" &
-game=$!
+spoiled() { "$build/dogear" --content "$work/spoiled" --data "$work/data" --size 360x720 2>"$work/log" & game=$!; }
+says_where() { grep -q "catalogue.yaml:[0-9]*: 'priceKeys' must be" "$work/log"; }
+spoiled
 eventually "the spoiled stories showed why they stop it" find_message_box "$game"
 close_message_box
 wait "$game" && fail "the game started on stories with a mistake that stops it"
-grep -q "^catalogue.yaml:[0-9]*: 'priceKeys' must be" "$work/log" || fail "the game did not say where the mistake is"
+says_where || fail "the game did not say where the mistake is"
+
+# within SECONDS WHAT COMMAND...: tries until it holds, for at most that long.
+within() {
+    local tries=$(($1 * 10))
+    until "${@:3}"; do
+        ((--tries > 0)) || fail "$2 took more than $1 seconds"
+        sleep 0.1
+    done
+}
+has_ended() { ! kill -0 "$game" 2>/dev/null; }
+box_is_gone() { ! xwininfo -root -tree | grep -q '"Dogear cannot start"'; }
+
+# A session that ends, or a player at the terminal, stops the game while its box waits for somebody to close it.
+for signal in TERM INT; do
+    spoiled
+    eventually "the spoiled stories showed why they stop it" find_message_box "$game"
+    says_where || fail "the game did not say where the mistake is before its box opened"
+    kill "-$signal" "$game"
+    within 10 "ending by SIG$signal with the box open" has_ended
+    status=0
+    wait "$game" || status=$?
+    ((status == 128 + $(kill -l "$signal"))) || fail "SIG$signal ended the game with status $status"
+    within 10 "closing the box of a game ended by SIG$signal" box_is_gone
+done

@@ -8,6 +8,17 @@
 #include "platform/text/utf8.h"
 
 namespace dogear {
+namespace {
+
+/// A letter that, quoted in a mistake, would change how the line reads: a control, such as a line feed, splits it, and
+/// a bidirectional control (an override, an embedding or an isolate) shows what follows it in another order, so that
+/// a terminal or a message box shows other words than the file holds.
+bool DisguisesTheLine(char32_t letter) {
+    const bool isBidiControl = (letter >= 0x202A && letter <= 0x202E) || (letter >= 0x2066 && letter <= 0x2069);
+    return Utf8::IsControl(letter) || isBidiControl;
+}
+
+}  // namespace
 
 void Mistakes::Add(Severity severity, Place place, std::string text) {
     hasFatal = hasFatal || severity == Severity::Fatal;
@@ -25,10 +36,10 @@ std::vector<std::string> Mistakes::Lines(Severity least) const {
     std::vector<std::string> lines;
     for (const auto& [severity, place, text] : sorted) {
         if (severity < least) continue;
-        auto& line = lines.emplace_back(fmt::format("{}:{}: {}", place.file, place.line, text));
-        // Whatever it quotes, one mistake is one line.
-        std::ranges::replace_if(
-            line, [](unsigned char c) { return c < ' '; }, ' ');
+        // Whatever it quotes, one mistake is one line, which reads as its letters do.
+        std::u32string letters = Utf8::Decode(fmt::format("{}:{}: {}", place.file, place.line, text));
+        std::ranges::replace_if(letters, DisguisesTheLine, U' ');
+        lines.push_back(Utf8::Encode(letters));
     }
     return lines;
 }
