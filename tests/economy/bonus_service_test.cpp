@@ -184,7 +184,7 @@ struct OnlinePhone : Phone {
     const TimeServer server;
 };
 
-TEST(Timers, ADateSavedAheadOfTheClockWaitsNoLongerThanItsIntervalOnceTheServerAnswers) {
+TEST(Timers, ATimeOnceKnownIsNotGivenBackThoughItWasWrongAndEveryWaitStillEnds) {
     OnlinePhone phone;
     const DateTime honest = phone.clock.UtcNow();
     phone.clock.Advance(68 * 365 * 24.0 * Hour);  // As one wrong answer of a time server had it.
@@ -194,25 +194,79 @@ TEST(Timers, ADateSavedAheadOfTheClockWaitsNoLongerThanItsIntervalOnceTheServerA
         run.WatchVideo();
         EXPECT_TRUE(run.shop.BuyForKeys(2));
     }
+    // Nothing tells a server that is right now from one that is put back: the game goes on from what it knew.
     phone.clock.SetUtcNow(honest);
     {
         const auto answer = phone.Answers();
         BonusRun run(phone);
-        EXPECT_EQ(run.bonuses.DailyCheckInTracker.RemainingTimeInterval(), 24 * Hour);
-        EXPECT_EQ(run.ads.RemainingTimeInterval(), Hour);
+        EXPECT_NEAR(run.bonuses.DailyCheckInTracker.RemainingTimeInterval(), 24 * Hour, 10);
+        EXPECT_NEAR(run.ads.RemainingTimeInterval(), Hour, 10);
         EXPECT_EQ(run.ads.NumberOfAdsAvailable(), 2);
-        EXPECT_EQ(run.freeKeys.RemainingTimeInterval(), 3 * Hour);
+        EXPECT_NEAR(run.freeKeys.RemainingTimeInterval(), 3 * Hour, 10);
         run.Wait(Hour);
         run.Away(Hour);
         EXPECT_EQ(run.ads.NumberOfAdsAvailable(), 3);
-        EXPECT_EQ(run.freeKeys.RemainingTimeInterval(), Hour);
+        EXPECT_NEAR(run.freeKeys.RemainingTimeInterval(), Hour, 10);
+        run.Collect(BonusItem::DailyAds);  // Saves, and so the time that the run has reached.
     }
     const auto answer = phone.Answers();
     BonusRun run(phone);
-    EXPECT_EQ(run.bonuses.DailyCheckInTracker.RemainingTimeInterval(), 22 * Hour);
-    run.Wait(22 * Hour + 1);
+    EXPECT_NEAR(run.bonuses.DailyCheckInTracker.RemainingTimeInterval(), 22 * Hour, 10);
+    run.Wait(22 * Hour + 10);
     EXPECT_EQ(run.Wallet().GetKeys(), 1);
     EXPECT_THAT(run.ready, Contains(BonusItem::DailyCheckIn));
+}
+
+TEST(Timers, AKeyOrVideosSpentOfflineWithTheClockSetBackAreDatedNoEarlierThanTheTimeKnown) {
+    OnlinePhone phone;
+    const DateTime truth = phone.clock.UtcNow();
+    {
+        const auto answer = phone.Answers();
+        BonusRun run(phone);
+        run.Wallet().SetKeys(1);
+    }
+    phone.clock.SetUtcNow(truth.AddDays(-2));
+    phone.GoesOffline();
+    {
+        BonusRun run(phone);
+        EXPECT_TRUE(run.shop.BuyForKeys(1));
+        EXPECT_EQ(run.freeKeys.RemainingTimeInterval(), 3 * Hour);  // Offline play goes on as it did.
+        for (int video = 0; video < 3; ++video) run.WatchVideo();
+        EXPECT_EQ(run.ads.NumberOfAdsAvailable(), 0);
+    }
+    phone.clock.SetUtcNow(truth.AddSeconds(std::int64_t{10} * 60));
+    phone.GoesOnline();
+    const auto answer = phone.Answers();
+    BonusRun run(phone);
+    EXPECT_EQ(run.Wallet().GetKeys(), 0);
+    EXPECT_NEAR(run.freeKeys.RemainingTimeInterval(), 3 * Hour - 10 * 60, 60);
+    EXPECT_EQ(run.ads.NumberOfAdsAvailable(), 0);
+    EXPECT_NEAR(run.ads.RemainingTimeInterval(), Hour - 10 * 60, 60);
+}
+
+TEST(Timers, AServerFromBeforeTheGameWasBuiltIsNotBelieved) {
+    OnlinePhone phone;
+    {
+        const auto answer = phone.Answers(*DateTime::FromIsoText("1999-01-01T00:00:00Z"));
+        BonusRun run(phone);
+        EXPECT_FALSE(run.realTime.IsTimeValid());
+        EXPECT_TRUE(run.shop.BuyForKeys(2));
+    }
+    phone.clock.Advance(10 * 60);
+    const auto answer = phone.Answers();
+    BonusRun run(phone);
+    EXPECT_EQ(run.Wallet().GetKeys(), 0);
+    EXPECT_EQ(run.freeKeys.RemainingTimeInterval(), 3 * Hour - 10 * 60);
+}
+
+TEST(CheckInBonus, ANewPlayerWhoseClockIsBehindTheServerWaitsItsWholeInterval) {
+    OnlinePhone phone;
+    const DateTime truth = phone.clock.UtcNow();
+    phone.clock.SetUtcNow(truth.AddDays(-2));
+    const auto answer = phone.Answers(truth);
+    BonusRun run(phone);
+    EXPECT_FALSE(run.bonuses.DailyCheckInTracker.IsReadyToCollect());
+    EXPECT_EQ(run.bonuses.DailyCheckInTracker.RemainingTimeInterval(), 24 * Hour);
 }
 
 TEST(Timers, ALaunchOfflineWithTheClockSetBackShortensNoWait) {
@@ -272,7 +326,7 @@ TEST(Timers, AChangeOfTheDevicesDateDuringTheRunEarnsNothing) {
     EXPECT_THAT(run.ready, IsEmpty());
 }
 
-TEST(VideoBonus, ASlotSavedAheadOfTheClockIsFreeAtItsCorrectedTimeThoughTheGameIsLaunchedAgain) {
+TEST(VideoBonus, ASlotTakenAtATimeFromTheFutureIsFreeAnHourOfPlayLaterThoughTheGameIsLaunchedAgain) {
     OnlinePhone phone;
     const DateTime honest = phone.clock.UtcNow();
     phone.clock.Advance(24 * Hour);
@@ -284,16 +338,19 @@ TEST(VideoBonus, ASlotSavedAheadOfTheClockIsFreeAtItsCorrectedTimeThoughTheGameI
     {
         const auto answer = phone.Answers();
         BonusRun run(phone);
-        EXPECT_EQ(run.ads.RemainingTimeInterval(), Hour);
+        EXPECT_NEAR(run.ads.RemainingTimeInterval(), Hour, 10);
         run.Wait(Hour / 2.0);
+        run.Collect(BonusItem::DailyAds);  // Saves, and so the time that the run has reached.
+        run.Wait(5);
+        run.TapAdvert("advertCloseButton");
     }
     const auto answer = phone.Answers();
     BonusRun run(phone);
+    EXPECT_EQ(run.ads.NumberOfAdsAvailable(), 1);
+    EXPECT_NEAR(run.ads.RemainingTimeInterval(), Hour / 2.0, 20);
+    run.Wait(Hour / 2.0 + 20);
     EXPECT_EQ(run.ads.NumberOfAdsAvailable(), 2);
-    EXPECT_NEAR(run.ads.RemainingTimeInterval(), Hour / 2.0, 1);
-    run.Wait(Hour / 2.0 + 1);
-    EXPECT_EQ(run.ads.NumberOfAdsAvailable(), 3);
-    EXPECT_THAT(run.Saved().GetBonusData().AdsData().Dates(), IsEmpty());
+    EXPECT_EQ(run.Saved().GetBonusData().AdsData().Dates().size(), 1);
 }
 
 TEST(ProgressionBonus, PaysEachStageOnceAndThenIsGone) {

@@ -56,7 +56,8 @@ constexpr const char* FullText = R"({
   "rateUsData": {"isCompleted": true, "wasShown": true, "shownSessionNumber": 8,
                  "nextAllowShowDate": "02/24/2030 13:00:05", "showNumber": 9},
   "notificationData": {"isNotificationsOn": false, "freeKeyDate": "-8583045684854775808"},
-  "freeKeyData": {"dateString": "5252012370427387906"}})";
+  "freeKeyData": {"dateString": "5252012370427387906"},
+  "latestKnownTime": "5252012370427387907"})";
 
 TEST(SavedText, EveryKeyIsReadAndWrittenBackInOrder) {
     Launch launch(FullText);

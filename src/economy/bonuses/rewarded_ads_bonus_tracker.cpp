@@ -103,7 +103,7 @@ void RewardedAdsBonusTracker::Restore() {
 void RewardedAdsBonusTracker::StartTracking() {
     if (bonusSettings.adTimeIntervalSeconds == 0) return;
     const std::string id = UidHelper::Create();
-    const DateTime now = realTimeService.UtcNow();
+    const DateTime now = realTimeService.StampNow();
     dates[id] = {.start = now};
     bonusTrackerAdsData.Add(id, now);
     ResumeAfter(id, bonusSettings.adTimeIntervalSeconds);
