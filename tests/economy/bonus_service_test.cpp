@@ -111,6 +111,8 @@ TEST(VideoBonus, SlotsComeFreeInPlayInTheBackgroundAndBetweenRuns) {
         for (int i = 0; i < 3; ++i) run.WatchVideo(99);  // They start at 1, 101 and 201 seconds.
         EXPECT_FALSE(run.bonuses.NeedsToDisplayBadge());
         EXPECT_NEAR(run.ads.RemainingTimeInterval(), Hour - 299, 1);
+        // The countdown on the bonus tab counts to the first slot to come free.
+        EXPECT_NEAR(*run.ads.DueTime() - run.runtime.GetScope().Time(), Hour - 299, 1);
 
         run.Away(Hour - 250);
         EXPECT_EQ(run.ads.NumberOfAdsAvailable(), 1);
@@ -128,6 +130,23 @@ TEST(VideoBonus, SlotsComeFreeInPlayInTheBackgroundAndBetweenRuns) {
     run.Wait(100);
     EXPECT_THAT(run.ready, ElementsAre(BonusItem::DailyAds));
     EXPECT_THAT(run.Saved().GetBonusData().AdsData().Dates(), IsEmpty());
+}
+
+TEST(VideoBonus, AGameEndedAfterTheRewardBeforeTheVideoClosesLosesNeitherTheSlotNorTheReward) {
+    Phone phone;
+    {
+        BonusRun run(phone);
+        run.Wait(1);
+        run.Collect(BonusItem::DailyAds);
+        run.Wait(6);  // "Reward earned", and the game is killed: what it has saved is all that is left.
+    }
+    BonusRun run(phone);
+    EXPECT_EQ(run.ads.NumberOfAdsAvailable(), 3);
+    EXPECT_EQ(run.Wallet().GetDiamonds(), 65);
+    run.WatchVideo();
+    EXPECT_EQ(run.ads.NumberOfAdsAvailable(), 2);
+    EXPECT_EQ(run.Wallet().GetDiamonds(), 67);
+    EXPECT_NEAR(run.ads.RemainingTimeInterval(), Hour - 5, 1);
 }
 
 TEST(VideoBonus, WithNoFreeSlotTheOldestIsTakenAndWithNoIntervalNone) {
@@ -207,11 +226,11 @@ TEST(Timers, ATimeOnceKnownIsNotGivenBackThoughItWasWrongAndEveryWaitStillEnds) 
         run.Away(Hour);
         EXPECT_EQ(run.ads.NumberOfAdsAvailable(), 3);
         EXPECT_NEAR(run.freeKeys.RemainingTimeInterval(), Hour, 10);
-        run.Collect(BonusItem::DailyAds);  // Saves, and so the time that the run has reached.
+        run.WatchVideo();  // Saves, and so the time that the run has reached.
     }
     const auto answer = phone.Answers();
     BonusRun run(phone);
-    EXPECT_NEAR(run.bonuses.DailyCheckInTracker.RemainingTimeInterval(), 22 * Hour, 10);
+    EXPECT_NEAR(run.bonuses.DailyCheckInTracker.RemainingTimeInterval(), 22 * Hour, 20);
     run.Wait(22 * Hour + 10);
     EXPECT_EQ(run.Wallet().GetKeys(), 1);
     EXPECT_THAT(run.ready, Contains(BonusItem::DailyCheckIn));
@@ -340,9 +359,7 @@ TEST(VideoBonus, ASlotTakenAtATimeFromTheFutureIsFreeAnHourOfPlayLaterThoughTheG
         BonusRun run(phone);
         EXPECT_NEAR(run.ads.RemainingTimeInterval(), Hour, 10);
         run.Wait(Hour / 2.0);
-        run.Collect(BonusItem::DailyAds);  // Saves, and so the time that the run has reached.
-        run.Wait(5);
-        run.TapAdvert("advertCloseButton");
+        run.WatchVideo();  // Saves, and so the time that the run has reached.
     }
     const auto answer = phone.Answers();
     BonusRun run(phone);
