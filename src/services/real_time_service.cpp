@@ -42,11 +42,10 @@ void CheckHeader(const Packet& packet) {
 
 /// The day that this game was built: whatever a server says, it is no earlier.
 DateTime BuildDay() {
-    static constexpr std::array<const char*, 12> Months{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                                        "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    const std::string_view date = __DATE__;  // "Mmm dd yyyy"
-    int month = 1;
-    while (month < 12 && date.substr(0, 3) != Months[month - 1]) ++month;
+    // "Mmm dd yyyy", in English whatever the machine's language: the months' initials in their order.
+    const std::string_view date = __DATE__;
+    constexpr std::string_view Months = "JanFebMarAprMayJunJulAugSepOctNovDec";
+    const int month = static_cast<int>(Months.find(date.substr(0, 3)) / 3) + 1;
     const int day = std::atoi(date.data() + 4);
     const int year = std::atoi(date.data() + 7);
     return DateTime::FromCivil({.year = year, .month = month, .day = day}, DateTimeKind::Utc).value();
