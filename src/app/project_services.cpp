@@ -14,7 +14,7 @@ ProjectServices::ProjectServices(Runtime& runtime, const Device& device, Content
       lifecycleHelper(runtime.OnFocusChanged),
       realTimeService(device.clock, device.network, settings.timeServer),
       sceneLoader(runtime.Scenes(), runtime.GetScope()),
-      userDataService(device.preferences, device.clock),
+      userDataService(device.preferences, realTimeService),
       sceneRouter(sceneLoader, userDataService),
       analyticsLogger(MakeAnalyticsLogger(device, userDataService, galleryContentData)),
       attributionService(MakeAttributionService(device, settings.sdk)),

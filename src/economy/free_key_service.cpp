@@ -28,7 +28,7 @@ void FreeKeyService::Prepare() {
         Reset();
         return;
     }
-    if (!Saved().Date()) Saved().SetDate(realTimeService.UtcNow());
+    if (!Saved().Date()) Saved().SetDate(realTimeService.StampNow());
     Resume();
 }
 
@@ -47,11 +47,11 @@ FreeKeyUserData& FreeKeyService::Saved() const {
 
 void FreeKeyService::KeysDidChange(int keys) {
     if (keys == 0) {
-        const DateTime now = realTimeService.UtcNow();
-        Saved().SetDate(now);
+        Saved().SetDate(realTimeService.StampNow());
         Start(FreeKeyTimeInterval);
         OnStart.Raise(FreeKeyTimeInterval);
-        localNotificationService.ScheduleFreeKey(now.AddSeconds(FreeKeyTimeInterval));
+        // Not from the stamp, which may lie ahead of the clock that the phone delivers by.
+        localNotificationService.ScheduleFreeKey(realTimeService.UtcNow().AddSeconds(FreeKeyTimeInterval));
     } else if (Saved().Date()) {
         Reset();
         OnForceStop.Raise();

@@ -53,6 +53,7 @@ void GameLauncher::StartIntegration() {
 void GameLauncher::LoadUserData() {
     services.userDataService.LoadUserData();
     UserData& userData = services.userDataService.GetUserData();
+    services.realTimeService.KeepLatestKnownTime(userData.LatestKnownTime());
     // A save leaves out the stories that are as new, the start story too, but not its name.
     if (!userData.HasAnyProgress() && !userData.IsCurrentStoryExist()) services.startStorySetter.Set();
     userData.RestoreStoriesAsNew(services.startStorySetter.galleryContent.StoryDetailsList());

@@ -2,8 +2,11 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
+#include <string_view>
 
 #include "content/settings/time_server.h"
 #include "platform/core/log.h"
@@ -37,6 +40,17 @@ void CheckHeader(const Packet& packet) {
     if (stratum == 0) throw NetworkError("The server refuses to answer");
 }
 
+/// The day that this game was built: whatever a server says, it is no earlier.
+DateTime BuildDay() {
+    // "Mmm dd yyyy", in English whatever the machine's language: the months' initials in their order.
+    const std::string_view date = __DATE__;
+    constexpr std::string_view Months = "JanFebMarAprMayJunJulAugSepOctNovDec";
+    const int month = static_cast<int>(Months.find(date.substr(0, 3)) / 3) + 1;
+    const int day = std::atoi(date.data() + 4);
+    const int year = std::atoi(date.data() + 7);
+    return DateTime::FromCivil({.year = year, .month = month, .day = day}, DateTimeKind::Utc).value();
+}
+
 DateTime TransmitTime(const Packet& packet) {
     std::uint64_t seconds = BigEndianWord(packet, TransmitTimeOffset);
     const std::uint64_t fraction = BigEndianWord(packet, TransmitTimeOffset + 4);
@@ -56,10 +70,29 @@ void RealTimeService::Start() {
     initialSteadySeconds = clock.SteadySeconds();
 }
 
+void RealTimeService::KeepLatestKnownTime(std::optional<DateTime> saved) {
+    if (!saved) return;
+    if (networkDateTime && *networkDateTime < *saved) {
+        Log::Info("The time server's answer, {}, is earlier than a time known before, {}, which the game goes on from",
+                  networkDateTime->ToIsoText(), saved->ToIsoText());
+        networkDateTime = saved;
+    }
+    latestKnownTime = std::max(latestKnownTime.value_or(*saved), *saved);
+}
+
 DateTime RealTimeService::UtcNow() const {
-    if (!networkDateTime) return clock.UtcNow();
-    const double elapsed = clock.SteadySeconds() - initialSteadySeconds;
-    return networkDateTime->AddTicks(std::llround(elapsed * DateTime::TicksPerSecond));
+    DateTime now = clock.UtcNow();
+    if (networkDateTime) {
+        const double elapsed = clock.SteadySeconds() - initialSteadySeconds;
+        now = networkDateTime->AddTicks(std::llround(elapsed * DateTime::TicksPerSecond));
+    }
+    if (!latestKnownTime || *latestKnownTime < now) latestKnownTime = now;
+    return now;
+}
+
+DateTime RealTimeService::StampNow() const {
+    const DateTime now = UtcNow();
+    return std::max(now, *latestKnownTime);
 }
 
 DateTime RealTimeService::WaitStart(DateTime saved) const {
@@ -86,7 +119,12 @@ std::optional<DateTime> RealTimeService::GetNetworkDateTime() {
             throw NetworkError("The answer is too short");
         }
         CheckHeader(packet);
-        return TransmitTime(packet);
+        const DateTime answer = TransmitTime(packet);
+        if (const DateTime built = BuildDay(); answer < built) {
+            throw NetworkError(fmt::format("The answer, {}, is before the game was built, on {}", answer.ToIsoText(),
+                                           built.ToIsoText()));
+        }
+        return answer;
     } catch (const NetworkError& error) {
         Log::Info("Fail to receive true time. Exception message: {}", error.what());
         return std::nullopt;

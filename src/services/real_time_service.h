@@ -12,7 +12,11 @@ namespace dogear {
 
 /// The time that the economy goes by: a time server's, asked once at launch, so that a wrong device clock earns
 /// nothing. Without an answer it is the device's.
-class RealTimeService {
+///
+/// Time known once is never given back: the saved game keeps the latest time that the game has known, no date is
+/// stamped earlier than it, and a server that answers earlier is not believed. Else a clock set back for one launch,
+/// or a server from the past, would date a wait early, and the true time would then end it at once.
+class RealTimeService final : public IClock {
 public:
     /// `timeServer` is as the settings give it. If it is empty, nobody is asked.
     RealTimeService(const IClock& clock, INetwork& network, std::string timeServer)
@@ -21,9 +25,17 @@ public:
     /// Blocks for the name look-up and at most three seconds more. A failure is logged.
     void Start();
 
+    /// After the saved game is read, with the latest time that it knew, if any. An answer of the server earlier than
+    /// that gives way to it.
+    void KeepLatestKnownTime(std::optional<DateTime> saved);
+
     /// Once the server has answered, it advances with the device's steady clock, so that setting the device's date
     /// during the run moves nothing.
-    [[nodiscard]] DateTime UtcNow() const;
+    [[nodiscard]] DateTime UtcNow() const override;
+    [[nodiscard]] double SteadySeconds() const override { return clock.SteadySeconds(); }
+    /// The date to save for something that happens now: never before a time already known, though the device's
+    /// clock, which goes for now without a server, may have been put back.
+    [[nodiscard]] DateTime StampNow() const;
     /// Whether the server has answered.
     [[nodiscard]] bool IsTimeValid() const { return networkDateTime.has_value(); }
 
@@ -47,6 +59,8 @@ private:
     std::string timeServer;
     std::optional<DateTime> networkDateTime;
     double initialSteadySeconds = 0;  ///< When the server answered.
+    /// Of this run and the runs before it. Each look at the time moves it on.
+    mutable std::optional<DateTime> latestKnownTime;
     /// The dates found ahead of now, and the moment at which each was.
     mutable std::map<DateTime, DateTime> startsAheadOfNow;
 };

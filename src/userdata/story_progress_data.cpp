@@ -55,6 +55,24 @@ void StoryProgressData::AddPaidChapter(const StoryDetailsData& storyDetails, std
     });
 }
 
+bool StoryProgressData::IsRewardPaid(std::string_view rewardId) const {
+    const auto& paid = *paidRewardIds;
+    return paid && std::ranges::find(*paid, rewardId) != paid->end();
+}
+
+void StoryProgressData::AddPaidReward(std::string rewardId) {
+    if (IsRewardPaid(rewardId)) return;
+    Change([&](const auto& write) {
+        auto& paid = write(paidRewardIds);
+        if (!paid) paid.emplace();
+        paid->push_back(std::move(rewardId));
+    });
+}
+
+std::string StoryProgressData::RewardId(std::string_view chapterId, std::string_view sceneId, std::string_view nodeId) {
+    return fmt::format("{}/{}/{}", chapterId, sceneId, nodeId);
+}
+
 void StoryProgressData::ResetStory(const StoryDetailsData& storyDetails) {
     SettlePaidChapters(storyDetails);
     Change([&](const auto& write) { MoveToStartOf(write, storyDetails); });

@@ -56,7 +56,15 @@ public:
     [[nodiscard]] bool IsChapterPaid(const StoryDetailsData& storyDetails, std::string_view chapterId) const;
     void AddPaidChapter(const StoryDetailsData& storyDetails, std::string paidChapterId);
 
-    /// Back to the first chapter with a fresh character; the wardrobe and the paid chapters stay.
+    /// Whether the reward of that node, named by `RewardId`, has been paid, which is once in the story's life: a
+    /// reward that paid again at each restart would pay without end.
+    [[nodiscard]] bool IsRewardPaid(std::string_view rewardId) const;
+    void AddPaidReward(std::string rewardId);
+    /// Of a node in a scene of a chapter.
+    [[nodiscard]] static std::string RewardId(std::string_view chapterId, std::string_view sceneId,
+                                              std::string_view nodeId);
+
+    /// Back to the first chapter with a fresh character; the wardrobe, the paid chapters and rewards stay.
     void ResetStory(const StoryDetailsData& storyDetails);
     /// To the start of that chapter.
     void ResetChapter(std::string newChapterId);
@@ -73,6 +81,7 @@ public:
         visit("gameProgressData", self.gameProgressData);
         visit("previousChapterLevelLastNumber", self.previousChapterLevelLastNumber);
         visit("paidChapterIds", self.paidChapterIds);
+        visit("paidRewardIds", self.paidRewardIds);
     }
 
 private:
@@ -92,6 +101,8 @@ private:
     SavedField<int> previousChapterLevelLastNumber;
     /// None in a save from before the list: every chapter up to the saved one had been paid for to get there.
     SavedField<std::optional<std::vector<std::string>>> paidChapterIds;
+    /// None until a reward is paid, so that the save of a story without one doesn't grow.
+    SavedField<std::optional<std::vector<std::string>>> paidRewardIds;
     /// Not saved. None for a record read from a saved game, until it is compared with a new one.
     std::optional<std::uint64_t> asNewRevision;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@
 #include "userdata/general_data.h"
 #include "userdata/notification_data.h"
 #include "userdata/rate_us_data.h"
+#include "userdata/saved_date.h"
 #include "userdata/story_progress_data.h"
 #include "userdata/wallet_data.h"
 
@@ -63,6 +65,14 @@ public:
 
     Event<const std::string&> OnCurrentStoryChanged;  ///< The story's id, before it is saved.
 
+    /// The latest time that the game has known, by the time that the economy goes by; none in a save from before it
+    /// was kept.
+    [[nodiscard]] std::optional<DateTime> LatestKnownTime() const { return DateOf(latestKnownTime); }
+    /// Moves it on to `now` if that is later. It is no change of its own: it goes with the next save.
+    void KeepLatestKnownTime(DateTime now) {
+        if (!latestKnownTime || latestKnownTime->Date() < now) latestKnownTime = SavedDate(now);
+    }
+
     static void VisitFields(auto& self, auto& visit) {
         visit("walletData", self.walletData);
         visit("bonusData", self.bonusData);
@@ -74,6 +84,7 @@ public:
         visit("rateUsData", self.rateUsData);
         visit("notificationData", self.notificationData);
         visit("freeKeyData", self.freeKeyData);
+        visit("latestKnownTime", self.latestKnownTime);
     }
 
 private:
@@ -91,6 +102,7 @@ private:
     RateUsData rateUsData;
     NotificationData notificationData;
     FreeKeyUserData freeKeyData;
+    std::optional<SavedDate> latestKnownTime;
 
     Event<const std::string&> onBookmarkChange;
 };

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <utility>
 
-#include "platform/core/log.h"
 #include "platform/text/utf8.h"
 #include "userdata/user_data.h"
 #include "userdata/user_data_json.h"
@@ -27,7 +26,6 @@ bool IsWithinDepth(const json& value, int depth) {
 // Each `Read` is false if the JSON is not of the field's type.
 
 bool Read(const json& from, GameProgressData& value);
-bool Read(const json& from, WalletData& value);
 
 bool Read(const json& from, bool& value) {
     if (from.is_boolean()) value = from.get<bool>();
@@ -102,19 +100,6 @@ bool Read(const json& from, GameProgressData& value) {
     if (!Read<GameProgressData>(from, value)) return false;
     if (const auto name = Utf8::Decode(value.GetPlayerName()); name.size() > GameProgressData::LongestPlayerName) {
         value.SetPlayerName(Utf8::Encode(std::u32string_view(name).substr(0, GameProgressData::LongestPlayerName)));
-    }
-    return true;
-}
-
-/// A balance below none would show as "-5", and no price could be paid from it until it had been made up.
-bool Read(const json& from, WalletData& value) {
-    if (!Read<WalletData>(from, value)) return false;
-    if (value.GetKeys() < 0 || value.GetDiamonds() < 0) {
-        Log::Warning(
-            "UserDataService, Load: The wallet held {} keys and {} diamonds, and a balance below 0 is read as 0",
-            value.GetKeys(), value.GetDiamonds());
-        value.SetKeys(std::max(value.GetKeys(), 0));
-        value.SetDiamonds(std::max(value.GetDiamonds(), 0));
     }
     return true;
 }

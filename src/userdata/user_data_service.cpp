@@ -80,6 +80,7 @@ void UserDataService::KeepUnreadable(const std::string& text) {
 }
 
 void UserDataService::Save() {
+    userData->KeepLatestKnownTime(clock.UtcNow());
     preferences.SetString(UserDataKey, writer->Write());
 }
 

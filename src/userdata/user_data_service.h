@@ -30,6 +30,8 @@ public:
     /// than spend minutes and gigabytes on reading it at every launch.
     static constexpr size_t LongestSavedText = size_t{16} << 20;
 
+    /// `clock` dates a new record, and each save with the latest time known: the game's, once a time server can have
+    /// answered, so that a device clock set back dates nothing early.
     UserDataService(IPreferences& preferences, const IClock& clock) : preferences(preferences), clock(clock) {}
 
     /// Once per run. A saved text that can't be read, or is longer than `LongestSavedText`, is kept as

@@ -111,6 +111,8 @@ TEST(VideoBonus, SlotsComeFreeInPlayInTheBackgroundAndBetweenRuns) {
         for (int i = 0; i < 3; ++i) run.WatchVideo(99);  // They start at 1, 101 and 201 seconds.
         EXPECT_FALSE(run.bonuses.NeedsToDisplayBadge());
         EXPECT_NEAR(run.ads.RemainingTimeInterval(), Hour - 299, 1);
+        // The countdown on the bonus tab counts to the first slot to come free.
+        EXPECT_NEAR(*run.ads.DueTime() - run.runtime.GetScope().Time(), Hour - 299, 1);
 
         run.Away(Hour - 250);
         EXPECT_EQ(run.ads.NumberOfAdsAvailable(), 1);
@@ -128,6 +130,23 @@ TEST(VideoBonus, SlotsComeFreeInPlayInTheBackgroundAndBetweenRuns) {
     run.Wait(100);
     EXPECT_THAT(run.ready, ElementsAre(BonusItem::DailyAds));
     EXPECT_THAT(run.Saved().GetBonusData().AdsData().Dates(), IsEmpty());
+}
+
+TEST(VideoBonus, AGameEndedAfterTheRewardBeforeTheVideoClosesLosesNeitherTheSlotNorTheReward) {
+    Phone phone;
+    {
+        BonusRun run(phone);
+        run.Wait(1);
+        run.Collect(BonusItem::DailyAds);
+        run.Wait(6);  // "Reward earned", and the game is killed: what it has saved is all that is left.
+    }
+    BonusRun run(phone);
+    EXPECT_EQ(run.ads.NumberOfAdsAvailable(), 3);
+    EXPECT_EQ(run.Wallet().GetDiamonds(), 65);
+    run.WatchVideo();
+    EXPECT_EQ(run.ads.NumberOfAdsAvailable(), 2);
+    EXPECT_EQ(run.Wallet().GetDiamonds(), 67);
+    EXPECT_NEAR(run.ads.RemainingTimeInterval(), Hour - 5, 1);
 }
 
 TEST(VideoBonus, WithNoFreeSlotTheOldestIsTakenAndWithNoIntervalNone) {
@@ -184,7 +203,7 @@ struct OnlinePhone : Phone {
     const TimeServer server;
 };
 
-TEST(Timers, ADateSavedAheadOfTheClockWaitsNoLongerThanItsIntervalOnceTheServerAnswers) {
+TEST(Timers, ATimeOnceKnownIsNotGivenBackThoughItWasWrongAndEveryWaitStillEnds) {
     OnlinePhone phone;
     const DateTime honest = phone.clock.UtcNow();
     phone.clock.Advance(68 * 365 * 24.0 * Hour);  // As one wrong answer of a time server had it.
@@ -194,25 +213,79 @@ TEST(Timers, ADateSavedAheadOfTheClockWaitsNoLongerThanItsIntervalOnceTheServerA
         run.WatchVideo();
         EXPECT_TRUE(run.shop.BuyForKeys(2));
     }
+    // Nothing tells a server that is right now from one that is put back: the game goes on from what it knew.
     phone.clock.SetUtcNow(honest);
     {
         const auto answer = phone.Answers();
         BonusRun run(phone);
-        EXPECT_EQ(run.bonuses.DailyCheckInTracker.RemainingTimeInterval(), 24 * Hour);
-        EXPECT_EQ(run.ads.RemainingTimeInterval(), Hour);
+        EXPECT_NEAR(run.bonuses.DailyCheckInTracker.RemainingTimeInterval(), 24 * Hour, 10);
+        EXPECT_NEAR(run.ads.RemainingTimeInterval(), Hour, 10);
         EXPECT_EQ(run.ads.NumberOfAdsAvailable(), 2);
-        EXPECT_EQ(run.freeKeys.RemainingTimeInterval(), 3 * Hour);
+        EXPECT_NEAR(run.freeKeys.RemainingTimeInterval(), 3 * Hour, 10);
         run.Wait(Hour);
         run.Away(Hour);
         EXPECT_EQ(run.ads.NumberOfAdsAvailable(), 3);
-        EXPECT_EQ(run.freeKeys.RemainingTimeInterval(), Hour);
+        EXPECT_NEAR(run.freeKeys.RemainingTimeInterval(), Hour, 10);
+        run.WatchVideo();  // Saves, and so the time that the run has reached.
     }
     const auto answer = phone.Answers();
     BonusRun run(phone);
-    EXPECT_EQ(run.bonuses.DailyCheckInTracker.RemainingTimeInterval(), 22 * Hour);
-    run.Wait(22 * Hour + 1);
+    EXPECT_NEAR(run.bonuses.DailyCheckInTracker.RemainingTimeInterval(), 22 * Hour, 20);
+    run.Wait(22 * Hour + 10);
     EXPECT_EQ(run.Wallet().GetKeys(), 1);
     EXPECT_THAT(run.ready, Contains(BonusItem::DailyCheckIn));
+}
+
+TEST(Timers, AKeyOrVideosSpentOfflineWithTheClockSetBackAreDatedNoEarlierThanTheTimeKnown) {
+    OnlinePhone phone;
+    const DateTime truth = phone.clock.UtcNow();
+    {
+        const auto answer = phone.Answers();
+        BonusRun run(phone);
+        run.Wallet().SetKeys(1);
+    }
+    phone.clock.SetUtcNow(truth.AddDays(-2));
+    phone.GoesOffline();
+    {
+        BonusRun run(phone);
+        EXPECT_TRUE(run.shop.BuyForKeys(1));
+        EXPECT_EQ(run.freeKeys.RemainingTimeInterval(), 3 * Hour);  // Offline play goes on as it did.
+        for (int video = 0; video < 3; ++video) run.WatchVideo();
+        EXPECT_EQ(run.ads.NumberOfAdsAvailable(), 0);
+    }
+    phone.clock.SetUtcNow(truth.AddSeconds(std::int64_t{10} * 60));
+    phone.GoesOnline();
+    const auto answer = phone.Answers();
+    BonusRun run(phone);
+    EXPECT_EQ(run.Wallet().GetKeys(), 0);
+    EXPECT_NEAR(run.freeKeys.RemainingTimeInterval(), 3 * Hour - 10 * 60, 60);
+    EXPECT_EQ(run.ads.NumberOfAdsAvailable(), 0);
+    EXPECT_NEAR(run.ads.RemainingTimeInterval(), Hour - 10 * 60, 60);
+}
+
+TEST(Timers, AServerFromBeforeTheGameWasBuiltIsNotBelieved) {
+    OnlinePhone phone;
+    {
+        const auto answer = phone.Answers(*DateTime::FromIsoText("1999-01-01T00:00:00Z"));
+        BonusRun run(phone);
+        EXPECT_FALSE(run.realTime.IsTimeValid());
+        EXPECT_TRUE(run.shop.BuyForKeys(2));
+    }
+    phone.clock.Advance(10 * 60);
+    const auto answer = phone.Answers();
+    BonusRun run(phone);
+    EXPECT_EQ(run.Wallet().GetKeys(), 0);
+    EXPECT_EQ(run.freeKeys.RemainingTimeInterval(), 3 * Hour - 10 * 60);
+}
+
+TEST(CheckInBonus, ANewPlayerWhoseClockIsBehindTheServerWaitsItsWholeInterval) {
+    OnlinePhone phone;
+    const DateTime truth = phone.clock.UtcNow();
+    phone.clock.SetUtcNow(truth.AddDays(-2));
+    const auto answer = phone.Answers(truth);
+    BonusRun run(phone);
+    EXPECT_FALSE(run.bonuses.DailyCheckInTracker.IsReadyToCollect());
+    EXPECT_EQ(run.bonuses.DailyCheckInTracker.RemainingTimeInterval(), 24 * Hour);
 }
 
 TEST(Timers, ALaunchOfflineWithTheClockSetBackShortensNoWait) {
@@ -272,7 +345,7 @@ TEST(Timers, AChangeOfTheDevicesDateDuringTheRunEarnsNothing) {
     EXPECT_THAT(run.ready, IsEmpty());
 }
 
-TEST(VideoBonus, ASlotSavedAheadOfTheClockIsFreeAtItsCorrectedTimeThoughTheGameIsLaunchedAgain) {
+TEST(VideoBonus, ASlotTakenAtATimeFromTheFutureIsFreeAnHourOfPlayLaterThoughTheGameIsLaunchedAgain) {
     OnlinePhone phone;
     const DateTime honest = phone.clock.UtcNow();
     phone.clock.Advance(24 * Hour);
@@ -284,16 +357,17 @@ TEST(VideoBonus, ASlotSavedAheadOfTheClockIsFreeAtItsCorrectedTimeThoughTheGameI
     {
         const auto answer = phone.Answers();
         BonusRun run(phone);
-        EXPECT_EQ(run.ads.RemainingTimeInterval(), Hour);
+        EXPECT_NEAR(run.ads.RemainingTimeInterval(), Hour, 10);
         run.Wait(Hour / 2.0);
+        run.WatchVideo();  // Saves, and so the time that the run has reached.
     }
     const auto answer = phone.Answers();
     BonusRun run(phone);
+    EXPECT_EQ(run.ads.NumberOfAdsAvailable(), 1);
+    EXPECT_NEAR(run.ads.RemainingTimeInterval(), Hour / 2.0, 20);
+    run.Wait(Hour / 2.0 + 20);
     EXPECT_EQ(run.ads.NumberOfAdsAvailable(), 2);
-    EXPECT_NEAR(run.ads.RemainingTimeInterval(), Hour / 2.0, 1);
-    run.Wait(Hour / 2.0 + 1);
-    EXPECT_EQ(run.ads.NumberOfAdsAvailable(), 3);
-    EXPECT_THAT(run.Saved().GetBonusData().AdsData().Dates(), IsEmpty());
+    EXPECT_EQ(run.Saved().GetBonusData().AdsData().Dates().size(), 1);
 }
 
 TEST(ProgressionBonus, PaysEachStageOnceAndThenIsGone) {

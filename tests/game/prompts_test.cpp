@@ -29,6 +29,28 @@ TEST(Prompts, ARewardIsPaidOnceEvenIfTheGameEndsAsItsPopupCloses) {
     EXPECT_TRUE(game.Shows("Fog"));
 }
 
+TEST(Prompts, ARewardIsPaidOnceAStoryThoughTheBookIsRestartedAndTheGameLaunchedAgain) {
+    Game game{Story({"{id: gift, type: Reward, diamonds: 10, keys: 1}", Line("Fog")})};
+    ASSERT_TRUE(game.TryTap("acceptButton"));
+    game.Settle();
+    EXPECT_EQ(game.Diamonds(), 75);
+    EXPECT_EQ(game.Keys(), 3);
+    game.TakeEvents();
+
+    for (int replay = 0; replay < 2; ++replay) {
+        game.LeaveToLobby();
+        game.Tap("restartButton");
+        game.Tap("Restart book");
+        game.Tap("playButtonNormal");
+        EXPECT_TRUE(game.Shows("Fog")) << replay;
+        EXPECT_FALSE(game.CanTap("acceptButton")) << replay;
+        game.Relaunch();
+    }
+    EXPECT_EQ(game.Diamonds(), 75);
+    EXPECT_EQ(game.Keys(), 3);
+    EXPECT_THAT(game.Analytics("hard_currency"), IsEmpty());
+}
+
 TEST(Prompts, AGiftOfDiamondsAloneLeavesTheFreeKeysWaitAlone) {
     Game game{Story({Line("Fog"), "{id: gift, type: Reward, diamonds: 5}", Line("Rain")}), Wallet{.keys = 1}};
     game.Saved().GetWalledData().SetKeys(0);

@@ -73,6 +73,7 @@ TEST(SavedGame, OneThatHoldsEveryListedStoryReadsBackToTheSameGame) {
     json unchanged = old;
     unchanged["storiesInProgress"] = saved["storiesInProgress"];
     unchanged["generalData"]["sessionNumber"] = saved["generalData"]["sessionNumber"];
+    unchanged["latestKnownTime"] = saved["latestKnownTime"];  // Which an older save lacks.
     EXPECT_EQ(saved, unchanged);
 
     LeaveToGallery(game);

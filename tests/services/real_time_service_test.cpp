@@ -50,6 +50,44 @@ TEST_F(RealTime, OnceTheServerHasAnsweredTheDevicesDateMovesNothing) {
     EXPECT_EQ(StartedWith("").UtcNow(), clock.UtcNow());
 }
 
+TEST_F(RealTime, CountsFromTheAnswerOnADeviceThatHasBeenOnForWeeks) {
+    clock.Advance(40 * 86'400.0);
+    auto request = server.Answer(4'105'080'000, 0);
+    const RealTimeService service = StartedWith(server.Address());
+    clock.Advance(2);
+    EXPECT_EQ(service.UtcNow().ToIsoText(), "2030-01-31T12:00:02Z");
+}
+
+TEST_F(RealTime, AnAnswerFromBeforeTheBuildOrATimeKnownBeforeIsNotBelieved) {
+    constexpr std::uint32_t Noon = 4'105'080'000;  // 2030-01-31T12:00:00Z
+    constexpr std::uint32_t In1999 = 3'124'137'600;
+    auto request = server.Answer(In1999, 0);
+    RealTimeService fromThePast = StartedWith(server.Address());
+    EXPECT_FALSE(fromThePast.IsTimeValid());
+    EXPECT_EQ(fromThePast.UtcNow(), DeviceTime);
+    EXPECT_THAT(std::exchange(log.infos, {}),
+                ElementsAre(AllOf(StartsWith("Fail to receive true time. Exception message: The answer, "
+                                             "1999-01-01T00:00:00Z, is before the game was built"))));
+
+    // The device's clock goes for now, but a date is stamped no earlier than what was known.
+    const DateTime known = DeviceTime.AddDays(3);
+    fromThePast.KeepLatestKnownTime(known);
+    EXPECT_EQ(fromThePast.UtcNow(), DeviceTime);
+    EXPECT_EQ(fromThePast.StampNow(), known);
+
+    request = server.Answer(Noon, 0);
+    RealTimeService behind = StartedWith(server.Address());
+    behind.KeepLatestKnownTime(*DateTime::FromIsoText("2030-02-02T12:00:00Z"));
+    clock.Advance(5);
+    EXPECT_EQ(behind.UtcNow().ToIsoText(), "2030-02-02T12:00:05Z");
+    EXPECT_THAT(log.infos, ElementsAre(HasSubstr("is earlier than a time known before")));
+
+    request = server.Answer(Noon, 0);
+    RealTimeService ahead = StartedWith(server.Address());
+    ahead.KeepLatestKnownTime(*DateTime::FromIsoText("2030-01-30T12:00:00Z"));
+    EXPECT_EQ(ahead.StampNow().ToIsoText(), "2030-01-31T12:00:00Z");
+}
+
 TEST_F(RealTime, ReadsALongerAnswerFromAfterTheRollOver) {
     const auto request = server.Answer(4, 0, 68);
     EXPECT_EQ(StartedWith(server.Address()).UtcNow().ToIsoText(), "2036-02-07T06:28:20Z");

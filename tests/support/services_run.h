@@ -63,7 +63,7 @@ struct ServicesRun : PhoneRun {
     GlobalLifecycleHelper lifecycleHelper{runtime.OnFocusChanged};
     RealTimeService realTime{device.clock, device.network, settings.timeServer};
     SceneLoader sceneLoader{runtime.Scenes(), runtime.GetScope()};
-    UserDataService userDataService{device.preferences, device.clock};
+    UserDataService userDataService{device.preferences, realTime};
     SceneRouter sceneRouter{sceneLoader, userDataService};
 
     std::unique_ptr<IAnalyticsLogger> logger = MakeAnalyticsLogger(device, userDataService, gallery);

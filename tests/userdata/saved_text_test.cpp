@@ -56,7 +56,8 @@ constexpr const char* FullText = R"({
   "rateUsData": {"isCompleted": true, "wasShown": true, "shownSessionNumber": 8,
                  "nextAllowShowDate": "02/24/2030 13:00:05", "showNumber": 9},
   "notificationData": {"isNotificationsOn": false, "freeKeyDate": "-8583045684854775808"},
-  "freeKeyData": {"dateString": "5252012370427387906"}})";
+  "freeKeyData": {"dateString": "5252012370427387906"},
+  "latestKnownTime": "5252012370427387907"})";
 
 TEST(SavedText, EveryKeyIsReadAndWrittenBackInOrder) {
     Launch launch(FullText);
@@ -248,21 +249,15 @@ TEST(SavedText, ATextOfTheLongestLengthIsReadAndOneByteMoreIsPutAside) {
     }
 }
 
-TEST(SavedText, ABalanceBelowNoneIsReadAsNoneAndLogged) {
-    struct Case {
-        std::string saved;
-        int keys;
-        int diamonds;
-    };
-    for (const auto& [saved, keys, diamonds] :
-         {Case{R"({"keys": -5, "diamonds": 9})", 0, 9}, Case{R"({"keys": 3, "diamonds": -2147483648})", 3, 0},
-          Case{R"({"keys": -1, "diamonds": -1})", 0, 0}, Case{R"({"keys": 0, "diamonds": 0})", 0, 0}}) {
+TEST(SavedText, ABalanceBelowNoneIsReadAsItStandsAndNothingIsLogged) {
+    for (const auto& [keys, diamonds] : {std::pair{-5, 9}, {3, -2147483648}, {-1, -1}}) {
         CapturedLog log;
-        Launch launch(R"({"walletData": )" + saved + "}");
+        Launch launch(fmt::format(R"({{"walletData": {{"keys": {}, "diamonds": {}}}}})", keys, diamonds));
         const WalletData& wallet = launch.Data().GetWalledData();
-        EXPECT_EQ(wallet.GetKeys(), keys) << saved;
-        EXPECT_EQ(wallet.GetDiamonds(), diamonds) << saved;
-        EXPECT_EQ(log.warnings.size(), saved.find('-') == std::string::npos ? 0 : 1) << saved;
+        EXPECT_EQ(wallet.GetKeys(), keys);
+        EXPECT_EQ(wallet.GetDiamonds(), diamonds);
+        EXPECT_EQ(launch.preferences.writes, 0);
+        EXPECT_THAT(log.warnings, testing::IsEmpty());
     }
 }
 

@@ -17,7 +17,7 @@ IntervalCheckInBonusTracker::IntervalCheckInBonusTracker(const IntervalCheckInBo
 }
 
 void IntervalCheckInBonusTracker::Collect(Completion completion) {
-    bonusTrackerUserData.SetDate(realTimeService.UtcNow());
+    bonusTrackerUserData.SetDate(realTimeService.StampNow());
     StartTimer();
     completion(true);
 }

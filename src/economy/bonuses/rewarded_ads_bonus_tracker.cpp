@@ -1,6 +1,7 @@
 #include "economy/bonuses/rewarded_ads_bonus_tracker.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "economy/ads/mediation_service.h"
 #include "platform/core/uid_helper.h"
@@ -36,13 +37,16 @@ void RewardedAdsBonusTracker::Collect(Completion completion) {
         [this, completion](RewardedAdDisplayResult result) {
             LogVideoAds(VideoAdsAnalyticsEvent::Start, RewardedAdExtensions::ToAnalytics(result));
             if (result == RewardedAdDisplayResult::Start) {
-                StartTracking();
+                videoStart = realTimeService.StampNow();
             } else {
                 completion(false);
             }
         },
         [this, completion](RewardedAdResult result) {
             LogVideoAds(VideoAdsAnalyticsEvent::Watch, RewardedAdExtensions::ToAnalytics(result));
+            // The slot is taken as the video closes, with its reward: a game that ended in between had lost the one
+            // and kept the other.
+            if (result != RewardedAdResult::Click && videoStart) StartTracking(*std::exchange(videoStart, {}));
             completion(result == RewardedAdResult::Reward);
         });
 }
@@ -100,13 +104,12 @@ void RewardedAdsBonusTracker::Restore() {
     }
 }
 
-void RewardedAdsBonusTracker::StartTracking() {
+void RewardedAdsBonusTracker::StartTracking(DateTime start) {
     if (bonusSettings.AdTimeIntervalSeconds() == 0) return;
     const std::string id = UidHelper::Create();
-    const DateTime now = realTimeService.UtcNow();
-    dates[id] = {.start = now};
-    bonusTrackerAdsData.Add(id, now);
-    ResumeAfter(id, bonusSettings.AdTimeIntervalSeconds());
+    dates[id] = {.start = start};
+    bonusTrackerAdsData.Add(id, start);
+    ResumeAfter(id, SecondsLeft(dates[id]));
 }
 
 void RewardedAdsBonusTracker::ResumeAfter(const std::string& id, int seconds) {

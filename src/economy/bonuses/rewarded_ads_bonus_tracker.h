@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "economy/bonuses/bonus_tracker.h"
@@ -14,7 +15,8 @@ class BonusTrackerAdsData;
 class IAnalyticsService;
 class IMediationService;
 
-/// Pays for watching a video. Each video that starts takes one of a few slots, which is free again after an interval.
+/// Pays for watching a video. Each video that is watched takes one of a few slots from its start, which is free again
+/// after an interval.
 class RewardedAdsBonusTracker final : public BonusTracker<RewardedAdsBonusSettings> {
 public:
     RewardedAdsBonusTracker(const RewardedAdsBonusSettings& bonusSettings, const RealTimeService& realTimeService,
@@ -50,7 +52,8 @@ private:
     [[nodiscard]] int SecondsLeft(const Slot& slot) const;
     [[nodiscard]] Slots::const_iterator EarliestSlot() const;
     void Restore();
-    void StartTracking();
+    /// Takes a slot for a video that started then.
+    void StartTracking(DateTime start);
     void ResumeAfter(const std::string& id, int seconds);
     void MarkAvailable(const std::string& id);
     void LogVideoAds(VideoAdsAnalyticsEvent adsEvent, const char* result);
@@ -60,7 +63,8 @@ private:
     IMediationService& mediationService;
     IAnalyticsService& analyticsService;
     BonusTrackerAdsData& bonusTrackerAdsData;
-    Slots dates;  ///< The slots that are taken, by their ids.
+    Slots dates;                         ///< The slots that are taken, by their ids.
+    std::optional<DateTime> videoStart;  ///< Of the video on screen, whose slot is taken when it closes.
 };
 
 }  // namespace dogear

@@ -10,8 +10,9 @@ Task RewardState::OnEnter(CancellationToken ct) {
     views.GetGameView().SetActiveContinueButton(false);
     co_await State::OnEnter(ct);
 
-    // A finished story resumes on its last node, and its closing reward has been paid already.
-    if (Progress().GetCurrentChapterRead()) {
+    // A finished story resumes on its last node, and its closing reward has been paid already. Any other reward is
+    // paid once in the story, though the chapter or the book is played again.
+    if (Progress().GetCurrentChapterRead() || Progress().IsRewardPaid(RewardId())) {
         OnReadyExitInvoke();
         co_return;
     }
@@ -32,6 +33,7 @@ Task RewardState::OnExit(CancellationToken ct) {
 void RewardState::RewardView_OnAcceptButtonClicked() {
     acceptSubscription.Reset();
     AddReward();
+    Progress().AddPaidReward(RewardId());
     SaveNextNodeAsPlace();
     LogAnalyticsIfNeeded(CurrencyType::Key, node.Keys());
     LogAnalyticsIfNeeded(CurrencyType::Hard, node.Diamonds());
@@ -42,6 +44,11 @@ void RewardState::AddReward() {
     WalletData& wallet = userDataService.GetUserData().GetWalledData();
     wallet.AddKeyCurrency(node.Keys());
     wallet.AddHardCurrency(node.Diamonds());
+}
+
+std::string RewardState::RewardId() const {
+    const StoryProgressData& progress = Progress();
+    return StoryProgressData::RewardId(progress.GetChapterId(), progress.GetSceneId(), node.Id());
 }
 
 void RewardState::LogAnalyticsIfNeeded(CurrencyType currency, int value) {

@@ -20,6 +20,8 @@ public:
 private:
     void RewardView_OnAcceptButtonClicked();
     void AddReward();
+    /// What the story's record knows it by when it has been paid.
+    [[nodiscard]] std::string RewardId() const;
     void LogAnalyticsIfNeeded(CurrencyType currency, int value);
 
     Subscription acceptSubscription;
