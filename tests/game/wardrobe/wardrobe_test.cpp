@@ -212,7 +212,6 @@ TEST_P(WardrobeOver, NothingShowsOrTakesTapsThroughItAndPlayGoesOnAfterIt) {
                                                   "hairStyleItem", "hairColorItem", "clothesItem", "ChooseButton"));
 
         TapAll(game, {"ChooseButton", "confirmButton"});
-        game.PutTheBarAway();
         if (!beneath.wayOn.empty()) {
             if (beneath.wayOn != "continueButton") {
                 EXPECT_FALSE(game.CanTap("continueButton"));
