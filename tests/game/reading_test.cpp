@@ -219,17 +219,21 @@ TEST(Stage, ATapBesideTheTopBarTurnsAPageAndATapOnItNeverDoes) {
     }
 }
 
-// A player opens the bar with its handle to dress, and takes her time to find the hanger.
-TEST(Stage, TheTopBarStaysOutForItsWholeWhile) {
+// A player opens the bar with its handle to dress, and her first tap for the hanger lands just below it.
+TEST(Stage, ATapBesideTheTopBarLeavesItOutForItsWholeWhile) {
     for (const double aWhileLater : {1.7, 3.5}) {
         SCOPED_TRACE(aWhileLater);
-        Game game{Story({Gift, WardrobeOn, Line("Fog"), Line("Rain")})};
+        Game game{Story({Gift, WardrobeOn, Line("Fog"), Line("Rain"), Line("Snow")})};
         game.Tap("appearingButton");
-        game.Wait(aWhileLater);
+        const ReachableControl hanger = *game.Read().Find("wardrobeButton");
+        game.Wait(aWhileLater - 0.3);
+        game.TouchAt({hanger.tapPixel.x, hanger.rect.Max().y + 20});
+        game.Settle();
+        EXPECT_TRUE(game.Shows("Rain"));
+        game.Wait(0.3);
         ASSERT_TRUE(game.TryTap("wardrobeButton"));
         game.Settle();
         EXPECT_TRUE(game.CanTap("crossButton"));
-        EXPECT_FALSE(game.Shows("Rain"));
     }
 }
 
