@@ -35,22 +35,23 @@ TEST(Keys, SpaceAndEnterGoOnAsATapDoes) {
     EXPECT_EQ(game.Progress().GetGameProgressData().GetPlayerName(), "Ada");
     EXPECT_TRUE(game.Shows("Quay"));
 
-    // With the top bar out, a key that goes on only puts it away.
+    // With the top bar out, a key that goes on goes on, as a tap beside the bar does.
     Press(game, Key::Escape);
     ASSERT_TRUE(game.CanTap("backButton"));
     Press(game, Key::Space);
-    EXPECT_TRUE(game.Shows("Quay"));
-    EXPECT_FALSE(game.CanTap("backButton"));
-    Press(game, Key::Space);
     EXPECT_TRUE(game.Shows("Night"));
+    EXPECT_TRUE(game.CanTap("backButton"));
 }
 
 TEST(Keys, EscapeBringsTheTopBarOutOrClosesThePopup) {
     Game game{Story({Gift, WardrobeOn, Line("Fog"), "{id: rate, type: RateUs}", Line("Rain")})};
     Press(game, Key::Escape);
     EXPECT_TRUE(game.CanTap("backButton"));
+    // Again, as a second tap on the handle, it keeps the bar out a while longer.
+    game.Wait(3);
     Press(game, Key::Escape);
-    EXPECT_FALSE(game.CanTap("backButton"));
+    game.Wait(3);
+    EXPECT_TRUE(game.CanTap("backButton"));
 
     // The wardrobe's cross leaves the story, which is more than a step back.
     game.TapInTopBar("wardrobeButton");

@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "game/wardrobe/dressing.h"
 #include "support/game.h"
 
 namespace dogear {
@@ -189,30 +190,51 @@ TEST(Stage, TheStoryOpensAndLocksTheTopBar) {
     EXPECT_FALSE(game.CanTap("appearingButton"));
 }
 
-TEST(Stage, ATapMeantForTheTopBarNeverTurnsAPage) {
-    Game game{Story({"{id: bar, type: ShowTopPanel, isShow: true}", Line("Monday"), Line("Tuesday")})};
-    // The chapter opens with the bar out. The player taps the scene to put it away.
-    EXPECT_FALSE(game.CanTap("continueButton"));
+TEST(Stage, ATapBesideTheTopBarTurnsAPageAndATapOnItNeverDoes) {
+    Game game{
+        Story({"{id: bar, type: ShowTopPanel, isShow: true}", Line("Monday"), Line("Tuesday"), Line("Wednesday")})};
+    // The chapter opens with the bar out, and the player reads on beside it.
     game.TouchAt({270, 700});
     game.Settle();
-    EXPECT_TRUE(game.Shows("Monday"));
-    EXPECT_FALSE(game.CanTap("backButton"));
+    EXPECT_TRUE(game.Shows("Tuesday"));
 
-    // She brings it back, and her tap on the arrow comes as the bar fades: early, half way or late.
-    for (const double intoTheFade : {0.0, 0.1, 0.2}) {
-        SCOPED_TRACE(intoTheFade);
-        game.Tap("appearingButton");
-        const Vec2 backArrow = game.Read().Find("backButton")->tapPixel;
-        for (int frame = 0; frame < 600 && game.CanTap("backButton"); ++frame) game.Wait(Pilot::FrameSeconds);
-        game.Wait(intoTheFade);
-        game.TouchAt(backArrow);
+    // She brings it back, and taps the bar beside its back arrow as it comes, while it is out, and as it goes.
+    enum class Moment { Coming, Out, Going };
+    for (const Moment moment : {Moment::Coming, Moment::Out, Moment::Going}) {
+        SCOPED_TRACE(static_cast<int>(moment));
+        game.Wait(5);
+        const ReachableControl handle = *game.Read().Find("appearingButton");
+        const Vec2 onTheBar{handle.rect.x - 80, handle.tapPixel.y};
+        ASSERT_TRUE(game.TryTap("appearingButton"));
+        game.Wait(0.12);
+        if (moment != Moment::Coming) game.Settle();
+        if (moment == Moment::Going) {
+            for (int frame = 0; frame < 600 && game.CanTap("backButton"); ++frame) game.Wait(Pilot::FrameSeconds);
+            game.Wait(2 * Pilot::FrameSeconds);
+        }
+        game.TouchAt(onTheBar);
         game.Settle();
         EXPECT_EQ(game.SceneName(), "GameScene");
-        EXPECT_TRUE(game.Shows("Monday"));
+        EXPECT_TRUE(game.Shows("Tuesday"));
     }
+}
 
-    game.Continue();
-    EXPECT_TRUE(game.Shows("Tuesday"));
+// A player opens the bar with its handle to dress, and her first tap for the hanger lands just below it.
+TEST(Stage, ATapBesideTheTopBarLeavesItOutForItsWholeWhile) {
+    for (const double aWhileLater : {1.7, 3.5}) {
+        SCOPED_TRACE(aWhileLater);
+        Game game{Story({Gift, WardrobeOn, Line("Fog"), Line("Rain"), Line("Snow")})};
+        game.Tap("appearingButton");
+        const ReachableControl hanger = *game.Read().Find("wardrobeButton");
+        game.Wait(aWhileLater - 0.3);
+        game.TouchAt({hanger.tapPixel.x, hanger.rect.Max().y + 20});
+        game.Settle();
+        EXPECT_TRUE(game.Shows("Rain"));
+        game.Wait(0.3);
+        ASSERT_TRUE(game.TryTap("wardrobeButton"));
+        game.Settle();
+        EXPECT_TRUE(game.CanTap("crossButton"));
+    }
 }
 
 }  // namespace

@@ -148,6 +148,32 @@ TEST_F(Lines, EndAsTheLastCallAsksAtWhicheverStepItTakesOver) {
     }
 }
 
+TEST_F(Lines, KeepTheSpeakerInHerPlaceAsHerBubbleComesAndGoes) {
+    const auto whereStands = [this](DialogView& view, const std::string& picture) {
+        for (const Image* image : Visible<Image>(&view)) {
+            if (image->GetSprite().path == picture) return image->CanvasRect();
+        }
+        ADD_FAILURE() << "No " << picture;
+        return Rect{};
+    };
+    for (const auto& [view, speaker, picture] :
+         {std::tuple<DialogView*, CharacterData*, std::string>{&companionView, &mara, "mara"},
+          {&playerView, &robin, "coat"}}) {
+        SCOPED_TRACE(picture);
+        speaker->SetCurrentEmotion(EmotionType::Neutral);
+        view->Setup(*speaker, "You came.", true, true);
+        Start(view->Show({}));
+        Frame();
+        const Rect atFirst = whereStands(*view, picture);
+        Run(3);
+        EXPECT_EQ(whereStands(*view, picture), atFirst);
+        Start(view->Hide({}));
+        Run(0.1);
+        EXPECT_EQ(whereStands(*view, picture), atFirst);
+        Run(3);
+    }
+}
+
 TEST_F(Lines, ShowThePlayersNameLetterForLetterAndHerLatestOutfit) {
     robin.SetName("<size=900>R");
     Say(playerView, robin, "Hello.");

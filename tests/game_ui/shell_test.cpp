@@ -41,7 +41,6 @@ TEST_F(Shell, TheHandleOpensTheBarWhoseButtonsWorkOnceItHasArrived) {
     TapOn("wardrobeButton");
     EXPECT_THAT(heard, ElementsAre("back", "wardrobe"));
     for (const Control* control : Visible<Control>(&bar)) {
-        if (control->Name() == "disappearingButton") continue;  // It is the rest of the screen.
         EXPECT_LE(control->CanvasRect().Max().y, Root().Size().y - Root().SafeAreaInsets().top) << control->Name();
     }
 }
@@ -76,23 +75,31 @@ TEST_F(Shell, ClosingTheBarStopsItsOpeningAndItsHideTimer) {
     EXPECT_EQ(bar.CurrentState(), State::Appeared);
 }
 
-TEST_F(Shell, WhileTheBarShowsOrFadesATapAnywhereIsTheBars) {
-    TapOn("appearingButton");
-    Run(0.1);
-    Tap(Middle);
-    EXPECT_EQ(bar.CurrentState(), State::Disappearing);
-    Tap(Middle);
-    Run(0.5);
-    EXPECT_EQ(bar.CurrentState(), State::Disappeared);
+TEST_F(Shell, ATapBesideTheBarGoesOnWhileItIsOutAndATapOnItNeverDoes) {
+    struct Moment {
+        const char* name;
+        double sinceOpening;
+        State state;
+    };
+    for (const auto& [name, sinceOpening, state] :
+         {Moment{"opening", 0.1, State::Appearing}, Moment{"open", 1, State::Appeared},
+          Moment{"closing", BarOpenSeconds + 0.3, State::Disappearing}}) {
+        SCOPED_TRACE(name);
+        TapOn("appearingButton");
+        Run(sinceOpening);
+        heard.clear();
+        Tap(Middle);
+        EXPECT_THAT(heard, ElementsAre("continue"));
+        EXPECT_EQ(bar.CurrentState(), state);
 
-    shell.SetDebugActive(true);
-    Run(BarOpenSeconds + 0.3);
-    EXPECT_EQ(bar.CurrentState(), State::Disappearing);
-    Tap(Vec2{100, 2000});
-    Run(0.5);
-    EXPECT_THAT(heard, ElementsAre());
-    Tap(Middle);
-    EXPECT_THAT(heard, ElementsAre("continue"));
+        // Between the back arrow and the handle, where the bar stands now.
+        const Rect onTheBar = Visible<EmptyImage>(&bar).at(0)->CanvasRect();
+        Tap(Vec2{onTheBar.x + 0.3f * onTheBar.width, onTheBar.Center().y});
+        EXPECT_THAT(heard, ElementsAre("continue"));
+        EXPECT_EQ(bar.CurrentState(), state);
+        Run(BarOpenSeconds + 1);
+        ASSERT_EQ(bar.CurrentState(), State::Disappeared);
+    }
 }
 
 TEST_F(Shell, OnlyAHandleThatIsThereTakesATapFromTheStory) {

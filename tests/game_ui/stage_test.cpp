@@ -28,6 +28,23 @@ TEST(Camera, StaysOnTheStageWithRoomForOneShake) {
     EXPECT_NEAR(camera.Position(), Reach, 0.01);
 }
 
+TEST(Camera, KeepsTheStageBehindAllOfAResizedScreenAndItsPlaceOnIt) {
+    ReadingScreen game;
+    auto& camera = game.screen.GetStage();
+    camera.SetPosition(0.75f);
+    // Taller, shorter, and back: the window's edge is dragged, and a new shape comes in every frame or so.
+    for (const ScreenMetrics metrics : {ScreenMetrics{630, 1400}, {630, 1120}, {630, 1260}, {540, 1080}}) {
+        SCOPED_TRACE(metrics.height);
+        game.display.Resize(metrics);
+        game.Frame();
+        const Rect screen = game.Root().CanvasRect();
+        const Rect backdrop = camera.GetBackground().CanvasRect();
+        EXPECT_LE(backdrop.y, screen.y);
+        EXPECT_GE(backdrop.Max().y, screen.Max().y);
+        EXPECT_NEAR(camera.Position(), 0.25f * backdrop.width, 0.01);
+    }
+}
+
 TEST(Camera, ReportsTheEndOfAMoveUnlessThePlayerHasLeft) {
     ReadingScreen game;
     auto& camera = game.screen.GetStage();

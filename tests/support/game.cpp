@@ -59,14 +59,7 @@ void Game::Tap(std::string_view target) {
 }
 
 void Game::Continue(int times) {
-    for (int i = 0; i < times; ++i) {
-        PutTheBarAway();
-        Tap("continueButton");
-    }
-}
-
-void Game::PutTheBarAway() {
-    if (CanTap("disappearingButton")) Tap("disappearingButton");
+    for (int i = 0; i < times; ++i) Tap("continueButton");
 }
 
 void Game::TapInTopBar(std::string_view target) {

@@ -32,7 +32,6 @@ public:
     /// Taps the screen to go on, once she has put the top bar away if it is out.
     void Continue(int times = 1);
     /// Taps beside the top bar if it is out, as a tap meant for the story would only put it away.
-    void PutTheBarAway();
     /// Opens the top bar, and taps one of its buttons.
     void TapInTopBar(std::string_view target);
     void LeaveToLobby() { TapInTopBar("backButton"); }

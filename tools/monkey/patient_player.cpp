@@ -53,8 +53,6 @@ std::string PatientPlayer::WayOn(const ScreenReading& screen) {
     if (pilot.SceneName() == "LobbyScene") {
         return TapAny(screen, {"playButtonNormal", "playButtonPrice", "playNormalButton", "playCurrencyButton"});
     }
-    // While the top bar is out, it takes the tap that would go on.
-    if (screen.Find("disappearingButton")) return "tap disappearingButton";
     if (screen.Find("confirmButton")) return "tap confirmButton";
     if (screen.Find("inputField")) return pilot.GetRuntime().GetInput().IsEditingText() ? "type Ada" : "tap inputField";
     if (screen.Find("hideUiButton")) return Dress(screen);

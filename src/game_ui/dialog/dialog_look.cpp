@@ -22,20 +22,14 @@ float SideOf(Voice voice) {
     return voice == Voice::Player ? -1 : 1;
 }
 
-/// Grows with the screen, though more slowly, so that a tall screen also shows more of the backdrop.
-Animatable& AddPortraitFrame(Element& root, float side) {
-    const Vec2 onStage{side * SpeakerOffset, 0};
-    const Vec2 inTheWings{side * (SpeakerOffset + 12 * Step), 0};
-    return root.AddAt<Animatable>({.anchorMin = Anchor::Bottom,
-                                   .anchorMax = {0.5f, 0.4f},
-                                   .pivot = Anchor::Bottom,
-                                   .anchoredPosition = inTheWings,
-                                   .sizeDelta = {1260, 840}},
-                                  AnimatablePreset{.needMove = true,
-                                                   .showLocalPosition = onStage,
-                                                   .showPositionDuration = SlowTime,
-                                                   .hideLocalPosition = inTheWings,
-                                                   .hidePositionDuration = NormalTime});
+/// Grows with the screen, though more slowly, so that a tall screen also shows more of the backdrop. The speaker
+/// stands still in it and comes and goes with her bubble's fade.
+Element& AddPortraitFrame(Element& root, float side) {
+    return root.AddAt({.anchorMin = Anchor::Bottom,
+                       .anchorMax = {0.5f, 0.4f},
+                       .pivot = Anchor::Bottom,
+                       .anchoredPosition = {side * SpeakerOffset, 0},
+                       .sizeDelta = {1260, 840}});
 }
 
 /// A layer of the card, behind its text and out of its layout.
@@ -137,7 +131,7 @@ DialogView::Tree DialogView::Build(Element& root, Voice voice) {
     auto& portraitFrame = AddPortraitFrame(root, side);
     auto& contextView = root.Add<ContextView>(voice);
     auto& card = contextView.MessageCard();
-    return {.portraitAnimatable = portraitFrame,
+    return {.portraitFrame = portraitFrame,
             .contextView = contextView,
             .dialogBubble = AddSpeechBubble(card, side),
             .thoughtBubble = AddThoughtCloud(card, side),

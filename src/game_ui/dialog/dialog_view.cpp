@@ -19,8 +19,6 @@ void DialogView::Setup(CharacterData& characterData, const std::string& message,
 
 Task DialogView::Show(CancellationToken ct) {
     const Lifetime turn = TakeOver();
-    // Nothing waits for the glide: it goes on behind the bubble while the line is typed.
-    ui.portraitAnimatable.Show();
     co_await ShowPanel(turn, ct);
     if (turn.HasEnded()) co_return;
 
@@ -30,7 +28,6 @@ Task DialogView::Show(CancellationToken ct) {
 
 Task DialogView::Hide(CancellationToken ct) {
     const Lifetime turn = TakeOver();
-    ui.portraitAnimatable.Hide();
     HideThoughtAnimatable();
     co_await ui.contextView.Hide(ct);
     if (!turn.HasEnded()) co_await HidePanel(turn, ct);

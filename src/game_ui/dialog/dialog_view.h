@@ -16,7 +16,7 @@ public:
     void Setup(CharacterData& characterData, const std::string& message, bool needChangeEmotion,
                bool isDialog) override;
 
-    /// The speaker, then the bubble, then the message. Done when the typing has started.
+    /// The speaker with her bubble, then the message. Done when the typing has started.
     Task Show(CancellationToken ct) override;
     Task Hide(CancellationToken ct) override;
     void SetDefaultState() override;
@@ -39,11 +39,11 @@ protected:
     DialogView(Element& parent, Voice voice);
 
     /// Where the speaker stands: a portrait fills it.
-    [[nodiscard]] Element& PortraitFrame() const { return ui.portraitAnimatable; }
+    [[nodiscard]] Element& PortraitFrame() const { return ui.portraitFrame; }
 
 private:
     struct Tree {
-        Animatable& portraitAnimatable;
+        Element& portraitFrame;
         ContextView& contextView;
         Element& dialogBubble;
         Element& thoughtBubble;

@@ -8,11 +8,8 @@ namespace dogear {
 GameTopTopPanel::GameTopTopPanel(Element& parent)
     : Element(parent), ui(Build(*this)), startPosition(ui.animatedRect.LocalPosition()) {
     Listen(ui.appearingButton.OnClick, [this] { HandleClick(); });
-    Listen(ui.disappearingButton.OnClick, [this] { Close(); });
-    // Escape brings the bar out, unless a popup under it has a way back of its own; and it puts the bar away, as
-    // every key does that would go on with the story.
+    // Escape works the handle, unless a popup under it has a way back of its own.
     ui.appearingButton.SetKeys({Key::Escape}, KeyRank::Fallback);
-    ui.disappearingButton.SetKeys({Key::Escape, Key::Space, Key::Enter});
     Forward(ui.backButton, OnBackButtonClicked);
     Forward(ui.wardrobeButton, OnWardrobeButtonClicked);
     Forward(ui.settingsButton, OnSettingsButtonClicked);
@@ -65,7 +62,6 @@ void GameTopTopPanel::SetState(State state) {
     for (Button* button : {&ui.backButton, &ui.wardrobeButton, &ui.settingsButton}) {
         button->SetEnabled(state == State::Appeared);
     }
-    ui.disappearingButton.SetActive(state != State::None && state != State::Disappeared);
     UpdateHandle();
 
     switch (state) {

@@ -4,10 +4,10 @@
 
 namespace dogear {
 
-/// The top bar. A handle brings it in, and it leaves by itself after a while without a click, or at a tap beside it.
+/// The top bar. A handle brings it in, and it leaves by itself after a while without a click.
 ///
-/// While it shows or fades, a tap anywhere is the bar's: the player meant it for the bar, and the story under it
-/// must not move on.
+/// The bar takes the taps over its own area, wherever it stands and whatever its state; a tap beside it is the
+/// story's, also while the bar is out, so that the bar never swallows a tap that was meant to go on.
 class GameTopTopPanel final : public Element {
 public:
     enum class State { None, Appearing, Appeared, Disappearing, Disappeared };
@@ -31,8 +31,7 @@ private:
         Element& parentAnimationRect;
         Element& animatedRect;
         Button& appearingButton;
-        Element& handle;             ///< The opener's face.
-        Button& disappearingButton;  ///< Under the bar, over all the rest of the screen.
+        Element& handle;  ///< The opener's face.
         Button& backButton;
         Button& wardrobeButton;
         Button& settingsButton;

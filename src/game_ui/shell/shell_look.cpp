@@ -29,9 +29,6 @@ Element& AddHandle(Element& opener) {
 }  // namespace
 
 GameTopTopPanel::Tree GameTopTopPanel::Build(Element& root) {
-    auto& closer = root.Add<Button>("disappearingButton");
-    closer.SetShowsPress(false);
-    closer.SetActive(false);
     auto& safeArea = root.Add<SafeAreaFitter>();
     // The strip itself stands below the notch: the panel hides the bar by as much again as the strip stands down.
     auto& strip = root.Add();
@@ -50,7 +47,6 @@ GameTopTopPanel::Tree GameTopTopPanel::Build(Element& root) {
             .animatedRect = bar,
             .appearingButton = opener,
             .handle = AddHandle(opener),
-            .disappearingButton = closer,
             .backButton = addButton("backButton", Icons::Back, Anchor::Left, Styled::IconButtonMargin),
             .wardrobeButton =
                 addButton("wardrobeButton", Icons::Hanger, Anchor::Right, -Styled::IconButtonMargin - TouchSize - Step),

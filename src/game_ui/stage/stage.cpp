@@ -16,8 +16,17 @@ constexpr float LeanTime = 0.35f;
 
 Stage::Stage(Element& window, UserDataService& userDataService, StoriesContainer& storiesContainer)
     : Element(window), background(Add<Background>(userDataService, storiesContainer, *this)) {
-    const float height = window.Size().y;
-    Place(Placement::At(Anchor::Center, {StageAspect * height, height}));
+    // As high as the screen, however often a window's resize changes that; the width follows once it is laid out.
+    Place({.anchorMin = {0.5f, 0}, .anchorMax = {0.5f, 1}, .sizeDelta = {StageAspect * window.Size().y, 0}});
+}
+
+void Stage::OnLaidOut() {
+    const float width = StageAspect * Size().y;
+    const float oldWidth = Size().x;
+    if (width == oldWidth) return;
+    // The same place on a wider or narrower stage.
+    SetAnchoredPosition(AnchoredPosition() * (width / oldWidth));
+    SetSizeDelta({width, 0});
 }
 
 void Stage::SetPosition(float normalizedPosition) {

@@ -31,6 +31,9 @@ public:
     /// Of the screen's centre, in canvas units from the stage's centre.
     [[nodiscard]] float Position() const { return -AnchoredPosition().x; }
 
+protected:
+    void OnLaidOut() override;
+
 private:
     /// By that many hundredths of the stage's width, unclamped.
     void MoveDelta(float delta);

@@ -15,6 +15,8 @@ public:
     explicit OffscreenDisplay(ScreenMetrics metrics);
 
     [[nodiscard]] ScreenMetrics Metrics() const override { return metrics; }
+    /// As a window that the player resizes. What is drawn afterwards is cut to the size that it was made with.
+    void Resize(ScreenMetrics newMetrics) { metrics = newMetrics; }
     [[nodiscard]] IPictureDecoder& Decoder() override { return workers; }
     [[nodiscard]] std::unique_ptr<ITexture> CreateTexture(PixelSize size, TextureOptions options) override;
     void Present(std::span<const Quad> quads) override;

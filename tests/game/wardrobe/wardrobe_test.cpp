@@ -222,8 +222,8 @@ TEST_P(WardrobeOver, NothingTakesTapsThroughItAndPlayGoesOnAfterIt) {
             EXPECT_GT(seconds, 0);
             continue;
         }
-        // Only the top bar, on its way out, may still take a tap, which puts it away.
-        EXPECT_THAT(Controls(game), testing::Each(testing::Eq("disappearingButton")));
+        // Until the wardrobe is up, a popup that the story showed may still take its own tap; the line can't.
+        EXPECT_THAT(Controls(game), testing::Each(testing::Ne("continueButton")));
         game.Wait(5);
         // What the story has begun meanwhile waits beneath it.
         EXPECT_THAT(game.Read().texts, testing::IsSupersetOf({"Hairstyle", "Bob", "Choose"}));
@@ -232,7 +232,6 @@ TEST_P(WardrobeOver, NothingTakesTapsThroughItAndPlayGoesOnAfterIt) {
                                                   "hairStyleItem", "hairColorItem", "clothesItem", "ChooseButton"));
 
         TapAll(game, {"ChooseButton", "confirmButton"});
-        game.PutTheBarAway();
         if (!beneath.wayOn.empty()) game.Tap(beneath.wayOn);
         EXPECT_TRUE(game.Shows("After"));
         game.Continue();
