@@ -40,11 +40,7 @@ void LobbyController::OnFirstFrame() {
     ui.walletMenuCountdownPopup.Subscribe();
 
     if (const auto* playedStory = galleryContentData.GetStoryDetails(sceneRouter.PlayedStoryId())) {
-        if (sceneRouter.PlayedStoryPage() == LobbyPage::Bonuses) {
-            ui.tabBarCanvas.OpenBonuses();
-        } else {
-            DisplayStoryDetails(*playedStory, /*animated=*/false);
-        }
+        DisplayStoryDetails(*playedStory, /*animated=*/false);
     }
     sceneRouter.SetPlayedStoryId({});
 
