@@ -162,13 +162,15 @@ TEST(Gallery, TheCardSellsTheNextChapterOnlyToAWalletThatCanPay) {
     game.Continue();
     game.Tap("closeButton");
     EXPECT_THAT(LabelsOf(game, "playCurrencyButton"), ElementsAre(ElementsAre("Unlock chapter", "3")));
-    // Too few keys are told, as on the details screen, and closing the popup leaves the card as it was.
+    // Too few keys start nothing and show nothing: the lobby stays as it was.
+    const std::vector<std::string> words = game.Read().texts;
     game.Tap("playCurrencyButton");
-    EXPECT_TRUE(game.Shows("NOT ENOUGH KEYS"));
-    EXPECT_EQ(game.Keys(), 2);
-    game.Tap("Close");
+    EXPECT_EQ(game.SceneName(), "LobbyScene");
+    EXPECT_EQ(game.Read().texts, words);
+    EXPECT_FALSE(game.Shows("NOT ENOUGH KEYS"));
     EXPECT_TRUE(game.CanTap("playCurrencyButton"));
     EXPECT_EQ(game.Keys(), 2);
+    EXPECT_THAT(game.Analytics("key_currency"), IsEmpty());
 
     game.Saved().GetWalledData().SetKeys(3);
     game.Tap("playCurrencyButton");

@@ -196,7 +196,6 @@ TEST(Restart, WithoutAKeyOnlyTheStoryCanBeRestarted) {
     EXPECT_TRUE(game.Shows("Free key in"));
     game.Tap("Restart chapter 2");
     EXPECT_EQ(game.Progress().GetSceneId(), "main");
-    game.Tap("Close");
 
     game.Tap("Restart Book");
     EXPECT_THAT(game.Analytics("restart_window"),
@@ -254,18 +253,18 @@ TEST(Restart, TheBookKeepsWhatWasPaidAndTakesNothingForItAgain) {
     EXPECT_EQ(game.Keys(), 1);
 }
 
-TEST(Restart, WithoutAKeyTheChapterButtonSaysSoOverThePopupAndTakesNothing) {
+TEST(Restart, WithoutAKeyTheChapterButtonDoesNothingAndThePopupStays) {
     Game game{PricedFerry(2, 1)};
     BeginSecondChapter(game);
     game.Tap("restartButton");
+    const std::vector<std::string> words = game.Read().texts;
     game.Tap("Restart chapter 2");
-    EXPECT_TRUE(game.Shows("NOT ENOUGH KEYS"));
-    EXPECT_THAT(game.Read().texts, testing::Contains(testing::StartsWith("02:59:5")));
+    EXPECT_EQ(game.Read().texts, words);
+    EXPECT_FALSE(game.Shows("NOT ENOUGH KEYS"));
     EXPECT_EQ(game.Keys(), 0);
     EXPECT_EQ(game.Progress().GetSceneId(), "main");
 
-    game.Tap("Close");
-    EXPECT_FALSE(game.Shows("NOT ENOUGH KEYS"));
+    EXPECT_TRUE(game.CanTap("Restart chapter 2"));
     EXPECT_TRUE(game.CanTap("Restart Book"));
     game.Tap("closeButton");
     EXPECT_TRUE(game.CanTap("restartButton"));
