@@ -156,13 +156,6 @@ const char* const EnjoyingTheGame = "Enjoying Dogear?";
 const char* const RatingHelps = "Your rating helps other readers to find it.";
 const char* const TapAStar = "Tap a star";
 const char* const Rate = "Rate";
-const char* const NotEnoughDiamonds = "Not enough diamonds";
-const char* const TheAnswerCosts = "The answer costs";
-const char* const TheOutfitCosts = "The outfit costs";
-const char* const EarnMoreDiamonds = "Watch a short video in the lobby’s Bonuses to earn more.";
-const char* const GoToBonuses = "Go to Bonuses";
-const char* const BackToTheChoice = "Back to the choice";
-const char* const BackToTheWardrobe = "Back to the wardrobe";
 
 const char* const Choose = "Choose";
 const char* const BuyAndWear = "Buy and wear";

@@ -125,13 +125,6 @@ extern const char* const EnjoyingTheGame;
 extern const char* const RatingHelps;
 extern const char* const TapAStar;
 extern const char* const Rate;
-extern const char* const NotEnoughDiamonds;
-extern const char* const TheAnswerCosts;
-extern const char* const TheOutfitCosts;
-extern const char* const EarnMoreDiamonds;
-extern const char* const GoToBonuses;
-extern const char* const BackToTheChoice;
-extern const char* const BackToTheWardrobe;
 
 // The wardrobe.
 

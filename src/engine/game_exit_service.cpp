@@ -25,13 +25,6 @@ void GameExitService::Prepare() {
     subscriptions += views.GetGameView().OnBackButtonClicked.Subscribe(exitUserAction);
     subscriptions += views.GetFullDressingView()->OnCrossButtonClicked.Subscribe(exitUserAction);
     subscriptions += views.GetDressingView()->OnCrossButtonClicked.Subscribe(exitUserAction);
-    subscriptions += views.GetNotEnoughDiamondsView().OnBonusesButtonClicked.Subscribe([this] { ExitToBonuses(); });
-}
-
-void GameExitService::ExitToBonuses() {
-    if (cts.IsCancelled()) return;
-    lobbyPage = LobbyPage::Bonuses;
-    Exit(ExitType::UserAction);
 }
 
 void GameExitService::Exit(ExitType type) {
@@ -85,7 +78,7 @@ void GameExitService::GoToNextChapter(const StoryProgressData& activeStory) {
 void GameExitService::GoToLobby(const StoryProgressData& activeStory) {
     cts.Cancel();
     userDataService.GetUserData().ClearActiveStory();
-    sceneRouter.LoadLobbyFromActiveStory(activeStory.GetStoryId(), lobbyPage);
+    sceneRouter.LoadLobbyFromActiveStory(activeStory.GetStoryId());
 }
 
 }  // namespace dogear

@@ -36,8 +36,6 @@ public:
     // These do nothing once the player is on her way to the lobby.
     void ExitUserAction() { Exit(ExitType::UserAction); }
     void ExitScenario() { Exit(ExitType::Scenario); }
-    /// The player leaves to earn diamonds; the lobby opens on its bonuses.
-    void ExitToBonuses();
 
     /// For a story that can't be played. Its progress stays as it is.
     void ExitBrokenStory(const std::string& reason);
@@ -63,7 +61,6 @@ private:
 
     CancellationSource cts;
     bool isRereadingEnd = false;  ///< A finished story resumes on its last node; that ending has been counted.
-    LobbyPage lobbyPage = LobbyPage::StoryDetails;
     Subscriptions subscriptions;
 };
 

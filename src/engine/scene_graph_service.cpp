@@ -35,9 +35,8 @@ BaseNode& GetNode(const SceneGraph& scene, const std::string& nodeId, const Stor
 Place Resolve(const StoryData& story, const StoryProgressData& progress) {
     const std::string& chapterId =
         progress.GetChapterId().empty() ? story.GetFirstChapter().Id() : progress.GetChapterId();
-    // A finished story stays on its last chapter, which is no fault of the story's to be logged.
-    const bool opensNext = progress.GetCurrentChapterRead() && !story.IsLastChapter(chapterId);
-    const ChapterData* next = opensNext ? story.GetNextChapter(chapterId) : nullptr;
+    // A read last chapter has none after it, and the story's log says so: play stays on it, where it ended.
+    const ChapterData* next = progress.GetCurrentChapterRead() ? story.GetNextChapter(chapterId) : nullptr;
     const ChapterData& chapter = Require(next ? next : story.GetChapter(chapterId), "chapter", progress);
     const SceneGraph& scene = GetSceneGraph(chapter, next ? "" : progress.GetSceneId(), progress);
     return {chapter, next != nullptr, scene, GetNode(scene, next ? "" : progress.GetNodeId(), progress)};

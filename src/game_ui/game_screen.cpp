@@ -14,8 +14,7 @@ GameScreen::Layers::Layers(Canvas& canvas, const ReadingLook::Values& look)
       popups(storyLayer.Add()),
       topBar(storyLayer.Add()),
       fader(canvas.Add()),
-      dressing(canvas.Add()),
-      refusals(canvas.Add()) {}
+      dressing(canvas.Add()) {}
 
 GameScreen::GameScreen(Canvas& canvas, const Services& services)
     : layers(canvas, services.look),
@@ -34,10 +33,9 @@ GameScreen::GameScreen(Canvas& canvas, const Services& services)
              .rewardView = layers.popups.Add<RewardView>(),
              .presentationView = layers.popups.Add<PresentationView>(),
              .rateUsView = layers.popups.Add<RateUsView>(),
-             .notEnoughDiamondsView = layers.refusals.Add<NotEnoughDiamondsView>(services.userDataService),
              .stage = stage}) {
     InteractiveView& answers = views.GetPlayerDialogView().GetInteractiveView();
-    answers.SetWallet(answers.WalletSlot().Add<WalletView>(services.userDataService, WalletView::Balances::Diamonds));
+    answers.WalletSlot().Add<WalletView>(services.userDataService, WalletView::Balances::Diamonds);
 }
 
 }  // namespace dogear

@@ -38,7 +38,6 @@ private:
         Element& topBar;  ///< Over the popups: the player may leave while one waits.
         Element& fader;
         Element& dressing;  ///< Over the fader: the backdrop may change while the wardrobe is open.
-        Element& refusals;  ///< Over the wardrobe, whose outfits have prices too.
     };
 
     Layers layers;

@@ -4,7 +4,6 @@
 #include "game_ui/dialog/player_dialog_view.h"
 #include "game_ui/popups/enter_name_view.h"
 #include "game_ui/popups/full_screen_image_view.h"
-#include "game_ui/popups/not_enough_diamonds_view.h"
 #include "game_ui/popups/presentation_view.h"
 #include "game_ui/popups/rate_us_view.h"
 #include "game_ui/popups/reward_view.h"
@@ -35,7 +34,6 @@ public:
         RewardView& rewardView;
         PresentationView& presentationView;
         RateUsView& rateUsView;
-        NotEnoughDiamondsView& notEnoughDiamondsView;
         Stage& stage;
     };
 
@@ -55,8 +53,6 @@ public:
     [[nodiscard]] RewardView& GetRewardView() const { return views.rewardView; }
     [[nodiscard]] PresentationView& GetPresentationView() const { return views.presentationView; }
     [[nodiscard]] RateUsView& GetRateUsView() const { return views.rateUsView; }
-    /// Not a view of the story: it answers a tap on a price, beside whatever view is current.
-    [[nodiscard]] NotEnoughDiamondsView& GetNotEnoughDiamondsView() const { return views.notEnoughDiamondsView; }
     /// With the backdrop on it; the states that change either reach it here.
     [[nodiscard]] Stage& GetStage() const { return views.stage; }
 

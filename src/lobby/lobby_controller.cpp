@@ -33,11 +33,7 @@ void LobbyController::OnFirstFrame() {
     ui.walletMenuCountdownPopup.Subscribe();
 
     if (const auto* playedStory = galleryContentData.GetStoryDetails(sceneRouter.PlayedStoryId())) {
-        if (sceneRouter.PlayedStoryPage() == LobbyPage::Bonuses) {
-            ui.tabBarCanvas.OpenBonuses();
-        } else {
-            DisplayStoryDetails(*playedStory, /*animated=*/false);
-        }
+        DisplayStoryDetails(*playedStory, /*animated=*/false);
     }
     sceneRouter.SetPlayedStoryId({});
 
@@ -82,12 +78,8 @@ void LobbyController::DisplayRestart(int chapterNumber, Action onRestartStory,
     auto& view = ui.restartChapterView;
     view.SetChapterNumber(chapterNumber + 1);
     view.OnRestartChapter = [this, restart = std::move(onRestartChapter)](int price) {
-        // Too few keys get the same answer as on the details screen, over this popup, which stays.
-        if (!shopService.CanBuyForKeys(price)) {
-            DisplayUnlockChapterPopup();
-        } else if (DismissCurrentCanvas() && restart) {
-            restart(price);
-        }
+        // Too few keys leave the popup as it is, with its other ways still open.
+        if (shopService.CanBuyForKeys(price) && DismissCurrentCanvas() && restart) restart(price);
     };
     view.OnRestartStory = DismissThen(std::move(onRestartStory));
     view.OnCancel = DismissThen(std::move(onCancel));

@@ -32,9 +32,7 @@ const StoryDetailsChapterData& PlayableChapter::Chapter() const {
 
 float PlayableChapter::Progress() const {
     const int count = story.NumberOfChapters();
-    // Those before it are read, and it is too once the story is finished.
-    const int read = index + (isStoryFinished ? 1 : 0);
-    return count > 0 ? static_cast<float>(read) / static_cast<float>(count) : 0;
+    return count > 0 ? static_cast<float>(index + 1) / static_cast<float>(count) : 0;
 }
 
 bool PlayableChapter::Unlock(const LobbyServices& services) const {

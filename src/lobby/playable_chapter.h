@@ -19,7 +19,8 @@ public:
 
     [[nodiscard]] int Index() const { return index; }
     [[nodiscard]] const StoryDetailsChapterData& Chapter() const;
-    /// The chapters read, as a share of those announced; 0 if none are.
+    /// The chapters up to this one, as a share of those announced, which may be more than those listed; 0 if none
+    /// are announced.
     [[nodiscard]] float Progress() const;
     /// Its last chapter has been read, so playing opens nothing: the chapter is the read one, kept for the restart.
     [[nodiscard]] bool IsStoryFinished() const { return isStoryFinished; }

@@ -65,7 +65,6 @@ namespace dogear::Illustrations {
 // For the head of a popup; 3:2.
 
 inline const Sprite OutOfKeys{"illustrations/out-of-keys.png"};
-inline const Sprite OutOfDiamonds{"illustrations/out-of-diamonds.png"};
 inline const Sprite Reward{"illustrations/reward.png"};
 inline const Sprite Rating{"illustrations/rating.png"};
 inline const Sprite ContentWarning{"illustrations/content-warning.png"};

@@ -133,11 +133,4 @@ Element& AddBottomSpacer(Element& column, SafeAreaFitter& safeArea) {
     return spacer;
 }
 
-void ShakeHead(Element& control, TweenHandle& shake) {
-    constexpr float Distance = 2 * Step;
-    constexpr float Duration = 0.3f;
-    shake.Complete();
-    shake = control.Play(Shake(control, Distance, Duration));
-}
-
 }  // namespace dogear::Styled

@@ -67,10 +67,6 @@ Label& AddPopupText(Element& card, std::string text);
 /// A cross in the card's top right corner. Add it last, so that nothing covers it.
 Button& AddPopupCloseButton(Element& card, std::string name);
 
-/// The control shakes its head, as a "no" to a tap: the wallet can't pay for it. `shake` holds the motion, so that
-/// another tap starts it afresh from where the control stands at rest.
-void ShakeHead(Element& control, TweenHandle& shake);
-
 /// Empty room in a stack.
 Element& AddSpacer(Element& stack, float length);
 /// What keeps controls off the screen's bottom edge: the system's inset, or the margin if that is more.

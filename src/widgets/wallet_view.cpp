@@ -19,19 +19,6 @@ std::string Amount(double value) {
 WalletView::WalletView(Element& parent, UserDataService& userDataService, Balances balances)
     : Element(parent), ui(Build(*this, balances)), userDataService(userDataService) {}
 
-void WalletView::FlashDiamonds() {
-    Balance& balance = ui.diamonds;
-    if (!balance.label) return;
-    constexpr float Rise = Theme::QuickTime / 2;
-    constexpr float Fall = Theme::SlowTime - Rise;
-    constexpr Vec2 Swollen{1.15f, 1.15f};
-    balance.look.Kill();
-    balance.look = Play(ColorTo(*balance.label, Theme::Rose, Rise)
-                            .Join(ScaleTo(*balance.pill, Swollen, Rise))
-                            .Append(ColorTo(*balance.label, balance.rest, Fall))
-                            .Join(ScaleTo(*balance.pill, {1, 1}, Fall)));
-}
-
 void WalletView::OnEnable() {
     auto& wallet = userDataService.GetUserData().GetWalledData();
     Show(ui.keys, wallet.GetKeys());

@@ -18,9 +18,6 @@ public:
 
     WalletView(Element& parent, UserDataService& userDataService, Balances balances = Balances::Both);
 
-    /// Shows that the diamonds are too few for what was just tapped.
-    void FlashDiamonds();
-
 private:
     /// One pill, and the number that it shows now.
     struct Balance {

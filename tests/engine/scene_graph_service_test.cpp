@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "support/captured_log.h"
 #include "support/saved_game.h"
 
 namespace dogear {
@@ -89,6 +90,16 @@ TEST_F(SavedPlace, FinishingAFinishedStoryAgainChangesNothing) {
     graphs.MarkCurrentChapterAsRead();
 
     EXPECT_EQ(preferences.texts, finished);
+}
+
+TEST_F(SavedPlace, AFinishedStoryAsksForAChapterAfterItsLastAndStaysWhereItEnded) {
+    Save("two", "deck", "aboard", true);
+    const CapturedLog log;
+
+    EXPECT_EQ(Load(), "aboard");
+    EXPECT_EQ(Saved(), "two/deck/aboard");
+    EXPECT_TRUE(Progress().GetCurrentChapterRead());
+    EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr("There is no chapter after 'two'")));
 }
 
 }  // namespace

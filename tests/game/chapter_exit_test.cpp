@@ -61,8 +61,11 @@ TEST(ChapterExit, AFinishedStoryPaysAndCountsItsEndingOnce) {
 
     // The lobby no longer opens a finished story, but a saved game from elsewhere may still hold it open.
     game.Saved().SetActiveStoryId("ferry");
+    // It asks the story for a chapter after its last, which says there is none, and plays on where it ended.
     game.Relaunch();
+    EXPECT_THAT(game.TakeErrors(), testing::ElementsAre(testing::HasSubstr("There is no chapter after 'ch1'")));
     EXPECT_EQ(game.SceneName(), "LobbyScene");
+    EXPECT_TRUE(game.Shows("Completed"));
     EXPECT_EQ(game.Diamonds(), diamonds);
     EXPECT_EQ(game.Keys(), 3);
     EXPECT_EQ(ChaptersCounted(game), 0);

@@ -26,7 +26,7 @@ TEST(Choices, APremiumAnswerNeedsItsDiamonds) {
     EXPECT_FALSE(game.CanTap("continueButton"));
     game.Tap("Follow her");
     EXPECT_EQ(game.Diamonds(), 9);
-    game.Tap("Back to the choice");
+    EXPECT_FALSE(game.CanTap("continueButton"));
     game.Tap("Stay");
     EXPECT_TRUE(game.Shows("You stay on the quay."));
 
@@ -37,7 +37,7 @@ TEST(Choices, APremiumAnswerNeedsItsDiamonds) {
     EXPECT_EQ(finishes[0]["value"], 0);
 }
 
-TEST(Choices, WhatTheDiamondsCantPayForShakesBesideAFlashingBalance) {
+TEST(Choices, WhatTheDiamondsCantPayForDoesNothingAtAll) {
     const std::pair<TestContent, std::string> refusals[] = {
         {Fork(), "premiumButton"},
         {Story({"{id: dress, type: Dressing, clothesData: [gown]}", Line("After")}), "paidApplyButton"}};
@@ -50,77 +50,22 @@ TEST(Choices, WhatTheDiamondsCantPayForShakesBesideAFlashingBalance) {
         ASSERT_TRUE(control && balance);
         const Rect rest = control->CanvasRect();
         const Color calm = balance->GetColor();
+        const std::vector<std::string> words = game.Read().texts;
 
         ASSERT_TRUE(game.TryTap(button));
-        bool hasShaken = false;
-        bool hasFlashed = false;
         for (int frame = 0; frame < 30; ++frame) {
             game.Wait(Pilot::FrameSeconds);
-            hasShaken = hasShaken || control->CanvasRect() != rest;
-            hasFlashed = hasFlashed || balance->GetColor() != calm;
+            ASSERT_EQ(control->CanvasRect(), rest) << "at frame " << frame;
+            ASSERT_EQ(balance->GetColor(), calm) << "at frame " << frame;
         }
-        EXPECT_TRUE(hasShaken);
-        EXPECT_TRUE(hasFlashed);
-
-        // Once it is over and its popup is closed, all is as before: nothing paid, and play where it was.
         game.Settle();
-        game.Tap("returnButton");
-        EXPECT_EQ(control->CanvasRect(), rest);
-        EXPECT_EQ(balance->GetColor(), calm);
-        EXPECT_EQ(game.Diamonds(), 9);
+
+        // No word of it, no way to the bonuses: the same screen, and the same price to tap again.
+        EXPECT_EQ(game.Read().texts, words);
+        EXPECT_FALSE(game.Shows("Not enough diamonds"));
         EXPECT_TRUE(game.CanTap(button));
+        EXPECT_EQ(game.Diamonds(), 9);
         EXPECT_THAT(game.Analytics("hard_currency"), testing::IsEmpty());
-    }
-}
-
-TEST(Choices, WhatTheDiamondsCantPayForSaysSoInWordsAndLeadsToTheVideosOrBackToIt) {
-    struct Refusal {
-        TestContent content;
-        std::string target;
-        std::string price;
-        std::string priceTitle;
-        std::string way;
-    };
-    const Refusal refusals[] = {{Fork(), "Follow her", "10", "The answer costs", "Back to the choice"},
-                                {Story({"{id: dress, type: Dressing, clothesData: [gown]}", Line("After")}),
-                                 "Buy and wear", "20", "The outfit costs", "Back to the wardrobe"}};
-    for (const auto& [content, target, price, priceTitle, way] : refusals) {
-        SCOPED_TRACE(target);
-        Game game{content, Wallet{.diamonds = 1}};
-        game.Tap(target);
-        EXPECT_TRUE(game.Shows("Not enough diamonds"));
-        EXPECT_TRUE(game.Shows(priceTitle));
-        EXPECT_TRUE(game.Shows(price));
-        EXPECT_TRUE(game.Shows("You have"));
-        EXPECT_TRUE(game.Shows("1"));
-        EXPECT_TRUE(game.Shows("Watch a short video in the lobby’s Bonuses to earn more."));
-        // Nothing else can be tapped, also not the screen to go on.
-        EXPECT_FALSE(game.CanTap(target));
-        EXPECT_FALSE(game.CanTap("continueButton"));
-
-        // The way back leaves all as it was.
-        game.Tap(way);
-        EXPECT_FALSE(game.Shows("Not enough diamonds"));
-        EXPECT_TRUE(game.CanTap(target));
-        EXPECT_EQ(game.Diamonds(), 1);
-        EXPECT_THAT(game.Analytics("hard_currency"), testing::IsEmpty());
-        // So does Escape.
-        game.Tap(target);
-        game.Press(Key::Escape);
-        game.Settle();
-        EXPECT_FALSE(game.Shows("Not enough diamonds"));
-        EXPECT_TRUE(game.CanTap(target));
-
-        // The way to the videos leaves for the lobby's bonuses, and the story waits there to be read on.
-        game.Tap(target);
-        game.Tap("Go to Bonuses");
-        EXPECT_EQ(game.SceneName(), "LobbyScene");
-        EXPECT_TRUE(game.Shows("Daily ad\n3/3"));
-        EXPECT_TRUE(game.CanTap("Watch Ad"));
-        game.Tap("Stories");
-        game.Tap("Continue Playing");
-        EXPECT_TRUE(game.CanTap(target));
-        EXPECT_EQ(game.Diamonds(), 1);
     }
 }
 

@@ -171,8 +171,7 @@ struct EveryScreen : testing::TestWithParam<Shape> {
         }
     }
 
-    /// Reads on as a patient player does until the condition holds, looking at every screen on the way. At the
-    /// first premium answer she tries to pay for it, with too few diamonds.
+    /// Reads on as a patient player does until the condition holds, looking at every screen on the way.
     void ReadUntil(const std::function<bool()>& isThere) {
         PatientPlayer player{game, PatientPlayer::Route::Free};
         for (int commands = 0; !isThere(); ++commands) {
@@ -180,12 +179,6 @@ struct EveryScreen : testing::TestWithParam<Shape> {
             RunCommand(game, player.ReadOn());
             game.Settle();
             Look("reading " + PlaceOf(game));
-            if (!hasTriedToPay && game.CanTap("premiumButton")) {
-                hasTriedToPay = true;
-                game.Tap("premiumButton");
-                Look("the not-enough-diamonds popup");
-                game.Tap("returnButton");
-            }
         }
     }
 
@@ -199,7 +192,6 @@ struct EveryScreen : testing::TestWithParam<Shape> {
         {.game = {.size = GetParam().size, .topInset = GetParam().topInset, .bottomInset = GetParam().bottomInset}}};
     Inspector inspector{game, GetParam()};
     std::set<std::string> seen;
-    bool hasTriedToPay = false;
 };
 
 TEST_P(EveryScreen, ShowsEveryControlAndTextWholeInTheSafeAreaAndUncovered) {

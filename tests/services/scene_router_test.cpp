@@ -49,7 +49,7 @@ TEST_F(Routing, AStoryIsMadeActiveOnTheWayInAndRememberedOnTheWayOut) {
     EXPECT_EQ(run.Saved().GetCurrentStory()->GetStoryId(), "lemon");
     EXPECT_EQ(SceneAfterASecond(), SceneNames::LoadingScene);
 
-    router.LoadLobbyFromActiveStory("lemon", LobbyPage::StoryDetails);
+    router.LoadLobbyFromActiveStory("lemon");
     EXPECT_EQ(SceneAfterASecond(), SceneNames::LobbyScene);
     EXPECT_EQ(router.PlayedStoryId(), "lemon");
 }

@@ -41,9 +41,8 @@ std::string PatientPlayer::Follow(Plan plan) {
 
     const ScreenReading screen = pilot.Read();
     const bool showsDeveloperOverlay = screen.Find("storyId") != nullptr;
-    // A popup that says the diamonds are too few covers all else, and only closing it goes on either way.
     std::string command =
-        showsDeveloperOverlay ? "key f12" : TapAny(screen, {"advertCloseButton", "advertGiveUpButton", "returnButton"});
+        showsDeveloperOverlay ? "key f12" : TapAny(screen, {"advertCloseButton", "advertGiveUpButton"});
     if (command.empty()) command = (this->*plan)(screen);
     hasJustActed = !command.empty();
     return hasJustActed ? command : Pause;

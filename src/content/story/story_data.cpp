@@ -24,10 +24,6 @@ const ChapterData* StoryData::GetChapter(std::string_view chapterId) const {
     return FindFirst(fields.chapters, chapterId, &ChapterData::Id);
 }
 
-bool StoryData::IsLastChapter(std::string_view chapterId) const {
-    return GetChapter(chapterId) == &fields.chapters.back();
-}
-
 const ChapterData* StoryData::GetNextChapter(std::string_view chapterId) const {
     const ChapterData* chapter = GetChapter(chapterId);
     if (!chapter) return &GetFirstChapter();

@@ -54,7 +54,6 @@ public:
     [[nodiscard]] const std::vector<ChapterData>& Chapters() const { return fields.chapters; }
     [[nodiscard]] const ChapterData& GetFirstChapter() const { return fields.chapters.at(0); }
     [[nodiscard]] const ChapterData* GetChapter(std::string_view chapterId) const;
-    [[nodiscard]] bool IsLastChapter(std::string_view chapterId) const;
     /// The first chapter after an unknown one. Null, with an error in the log, after the last.
     [[nodiscard]] const ChapterData* GetNextChapter(std::string_view chapterId) const;
 

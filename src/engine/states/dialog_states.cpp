@@ -98,11 +98,8 @@ Task InteractiveState::ShowBubble(DialogView& dialogView, CancellationToken ct) 
 void InteractiveState::OnButtonClick(const InteractiveData& interactiveData, const CancellationToken& ct) {
     selectedInteractiveData = &interactiveData;
     const bool isPremium = interactiveData.PremiumCost() > 0;
-    if (isPremium && !gameShopService.BuyInteractiveAnswer(interactiveData, Id())) {
-        Answers().RefusePick(interactiveData);
-        views.GetNotEnoughDiamondsView().Offer(NotEnoughDiamondsView::Purchase::Answer, interactiveData.PremiumCost());
-        return;
-    }
+    // Unpaid, the list waits as it is for another pick.
+    if (isPremium && !gameShopService.BuyInteractiveAnswer(interactiveData, Id())) return;
 
     Answers().SetOnClick({});
     choice.SetNextNode(interactiveData);

@@ -4,7 +4,6 @@
 
 #include "platform/core/log.h"
 #include "platform/text/rich_text.h"
-#include "widgets/wallet_view.h"
 
 namespace dogear {
 
@@ -51,13 +50,6 @@ Task InteractiveView::Hide(CancellationToken ct) {
 
 void InteractiveView::SetOnClick(ClickCallback callback) {
     onClick = std::move(callback);
-}
-
-void InteractiveView::RefusePick(const InteractiveData& interactiveData) {
-    for (InteractiveViewCell* cell : ui.cells) {
-        if (cell->Holds(interactiveData)) cell->Refuse();
-    }
-    if (diamonds != nullptr) diamonds->FlashDiamonds();
 }
 
 void InteractiveView::OnButtonClicked(const InteractiveData& interactiveData) const {

@@ -8,8 +8,6 @@
 
 namespace dogear {
 
-class WalletView;
-
 /// The answers of a choice, under the diamond balance if one of them has a price. It reports a pick and pays nothing.
 class InteractiveView final : public BaseGameView, public IInteractiveView {
 public:
@@ -18,9 +16,8 @@ public:
     explicit InteractiveView(Element& parent);
 
     /// Where the diamond balance goes, after the words that introduce it. The screen puts it there, as the one that
-    /// holds the player's wallet, and gives it back to `SetWallet`.
+    /// holds the player's wallet.
     [[nodiscard]] Element& WalletSlot() const { return ui.diamondsContainer; }
-    void SetWallet(WalletView& wallet) { diamonds = &wallet; }
 
     /// Answers beyond the number of rows are not shown. No answers at all is logged, and leaves the rows as they are.
     void Setup(const std::vector<InteractiveData>& interactiveChoices) override;
@@ -30,8 +27,6 @@ public:
 
     /// Empty for none. The callback gets the very answer that `Setup` was given, and may replace itself.
     void SetOnClick(ClickCallback callback);
-    /// The wallet can't pay for that answer: its row shakes and the diamond balance flashes. Play stays where it is.
-    void RefusePick(const InteractiveData& interactiveData);
 
     Event<float> OnRoomNeeded;  ///< Its height as it begins to show, 0 as it begins to hide.
 
@@ -48,7 +43,6 @@ private:
     void SetActiveButtons(bool isActive);
 
     Tree ui;
-    WalletView* diamonds = nullptr;
     ClickCallback onClick;
 };
 

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "platform/ui/ui_utility.h"
-#include "widgets/styled.h"
 
 namespace dogear {
 
@@ -31,10 +30,6 @@ void InteractiveViewCell::SetIsActive(bool isActive) {
 
 void InteractiveViewCell::SetActiveButton(bool isActive) {
     if (interactiveData != nullptr) (IsPremium() ? ui.premiumButton : ui.notPremiumButton).SetEnabled(isActive);
-}
-
-void InteractiveViewCell::Refuse() {
-    Styled::ShakeHead(ui.premiumButton, shake);
 }
 
 void InteractiveViewCell::ButtonClick() const {

@@ -20,9 +20,6 @@ public:
     void SetIsActive(bool isActive);
     /// Enables or disables the button of the layout in use.
     void SetActiveButton(bool isActive);
-    [[nodiscard]] bool Holds(const InteractiveData& data) const { return interactiveData == &data; }
-    /// The premium button shakes its head.
-    void Refuse();
     void SetButtonCallback(std::function<void(const InteractiveData&)> callback) {
         buttonCallback = std::move(callback);
     }
@@ -44,7 +41,6 @@ private:
     Tree ui;
     std::function<void(const InteractiveData&)> buttonCallback;
     const InteractiveData* interactiveData = nullptr;
-    TweenHandle shake;
 };
 
 }  // namespace dogear

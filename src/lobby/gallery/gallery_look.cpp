@@ -126,19 +126,14 @@ StoryDetailsGalleryListItem::Tree StoryDetailsGalleryListItem::Build(Element& ro
 
     auto& comingSoon = button.AddAt<Panel>(Placement::At(Anchor::TopLeft, {15 * Step, 9 * Step}, {2 * Step, -2 * Step}),
                                            PanelStyle{.color = GlassPanel.color, .radius = 1.5f * Step});
-    comingSoon.Add<Label>(Words::ComingSoonOnAPoster, Centered(Colored(Sized(HeadingText, 36), Gold)));
+    auto& comingSoonLabel =
+        comingSoon.Add<Label>(Words::ComingSoonOnAPoster, Centered(Colored(Sized(HeadingText, 36), Gold)));
 
-    auto& completed = button.AddAt<Panel>(Placement::At(Anchor::TopLeft, {0, 6 * Step}, {2 * Step, -2 * Step}),
-                                          PanelStyle{.color = GlassPanel.color, .radius = 1.5f * Step});
-    completed.SetLayout(StackLayout::Row(Step, {.left = 1.5f * Step, .right = 2 * Step}));
-    completed.SetContentFit({.width = true});
-    Styled::AddIcon(completed, Icons::Check, 36, Gold);
-    completed.Add<Label>(Words::Completed, Colored(Sized(HeadingText, 36), Gold));
     return {.actionButton = button,
             .posterImage = poster,
             .titleLabel = title,
+            .comingSoonLabel = comingSoonLabel,
             .comingSoonObject = comingSoon,
-            .completedObject = completed,
             .progressSlider = progress};
 }
 

@@ -74,11 +74,8 @@ void GalleryScreen::UpdateCurrentStoryPreview() {
 void GalleryScreen::StartGameplay(const StoryDetailsData& storyDetails) {
     const PlayableChapter playable(storyDetails, *currentStoryProgress);
     if (lobbyController.IsStartingGameplay() || playable.IsStoryFinished()) return;
-    if (playable.Unlock(services)) {
-        lobbyController.StartGameplay(storyDetails);
-    } else {
-        lobbyController.DisplayUnlockChapterPopup();
-    }
+    // Too few keys start nothing and show nothing.
+    if (playable.Unlock(services)) lobbyController.StartGameplay(storyDetails);
 }
 
 void GalleryScreen::DisplayStoryDetails(const StoryDetailsData& storyDetails) {

@@ -25,14 +25,20 @@ bool StoryDetailsGalleryListItem::IsComingSoon() const {
 }
 
 float StoryDetailsGalleryListItem::Progress() const {
-    return IsComingSoon() ? 0 : PlayableChapter(storyDetailsData, progressData).Progress();
+    if (IsComingSoon() || progressData.GetChapterId().empty() || IsAtStoryStart(storyDetailsData, progressData)) {
+        return 0;
+    }
+    return PlayableChapter(storyDetailsData, progressData).Progress();
 }
 
 void StoryDetailsGalleryListItem::UpdateProgressSlider() {
+    // Once hidden it stays so: a story goes back to its start only by a restart, and is not played on in this lobby.
     const float progress = Progress();
-    ui.progressSlider.SetValue(progress);
-    ui.progressSlider.SetActive(progress > 0);
-    ui.completedObject.SetActive(!IsComingSoon() && PlayableChapter(storyDetailsData, progressData).IsStoryFinished());
+    if (progress > 0) {
+        ui.progressSlider.SetValue(progress);
+    } else {
+        ui.progressSlider.SetActive(false);
+    }
 }
 
 }  // namespace dogear

@@ -9,14 +9,14 @@
 
 namespace dogear {
 
-/// One story in the gallery's grid. Its bar, and its badge once all is read, follow the story's progress.
+/// One story in the gallery's grid, with a badge while it is coming soon. Its bar follows the story's progress.
 class StoryDetailsGalleryListItem final : public Element {
 public:
     StoryDetailsGalleryListItem(Element& parent, const StoryDetailsData& storyDetailsData,
                                 StoryProgressData& progressData);
 
     [[nodiscard]] const std::string& StoryId() const { return storyDetailsData.Id(); }
-    /// The share of its chapters that has been read.
+    /// The share of its announced chapters up to the one that playing opens; 0 before it has been played.
     [[nodiscard]] float Progress() const;
     void Unsubscribe() { progressSubscription.Reset(); }
 
@@ -27,8 +27,8 @@ private:
         Button& actionButton;
         Image& posterImage;
         Label& titleLabel;
+        Label& comingSoonLabel;
         Element& comingSoonObject;
-        Element& completedObject;
         Slider& progressSlider;
     };
     static Tree Build(Element& root);

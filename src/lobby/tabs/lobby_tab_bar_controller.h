@@ -20,7 +20,6 @@ public:
     LobbyTabBarController(Element& parent, LobbyController& lobbyController, const LobbyServices& services);
 
     [[nodiscard]] GalleryScreen& Gallery() const { return ui.galleryScreen; }
-    void OpenBonuses() { ui.bonusToggle.SetIsOn(true); }
 
 private:
     struct Tree {

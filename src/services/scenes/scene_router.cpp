@@ -5,9 +5,8 @@
 
 namespace dogear {
 
-void SceneRouter::LoadLobbyFromActiveStory(const std::string& storyId, LobbyPage page) {
+void SceneRouter::LoadLobbyFromActiveStory(const std::string& storyId) {
     playedStoryId = storyId;
-    playedStoryPage = page;
     Load(SceneNames::LobbyScene);
 }
 

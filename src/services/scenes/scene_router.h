@@ -10,17 +10,11 @@ namespace dogear {
 
 class UserDataService;
 
-/// What the lobby opens on when it is reached from a story.
-enum class LobbyPage {
-    StoryDetails,  ///< Of the story that was left.
-    Bonuses,       ///< Where the player earns what the story asked for.
-};
-
 /// The moves between scenes, by purpose.
 class ISceneRouter : public ISceneLoader {
 public:
-    /// Back to the lobby, which will open that page.
-    virtual void LoadLobbyFromActiveStory(const std::string& storyId, LobbyPage page) = 0;
+    /// Back to the lobby, which will open the details of that story.
+    virtual void LoadLobbyFromActiveStory(const std::string& storyId) = 0;
     /// Gives up on an active story that can't be played: logs why, clears it, and goes to the lobby, which will say so.
     virtual void LoadLobbyFromBrokenStory(const std::string& reason) = 0;
     /// Makes the story active and current, and goes to the loading scene.
@@ -29,8 +23,6 @@ public:
     /// The story that was just left, until the lobby has read and emptied it. It is not saved.
     [[nodiscard]] virtual const std::string& PlayedStoryId() const = 0;
     virtual void SetPlayedStoryId(std::string storyId) = 0;
-    /// The page for the played story, while there is one.
-    [[nodiscard]] virtual LobbyPage PlayedStoryPage() const = 0;
     /// Set until the lobby has told the player and cleared it.
     [[nodiscard]] virtual bool StoryFailedToOpen() const = 0;
     virtual void SetStoryFailedToOpen(bool value) = 0;
@@ -47,13 +39,12 @@ public:
     void SetIsStartOnLoad(bool isStartOnLoad) override { sceneLoader.SetIsStartOnLoad(isStartOnLoad); }
     void Load(const std::string& sceneName) override { sceneLoader.Load(sceneName); }
 
-    void LoadLobbyFromActiveStory(const std::string& storyId, LobbyPage page) override;
+    void LoadLobbyFromActiveStory(const std::string& storyId) override;
     void LoadLobbyFromBrokenStory(const std::string& reason) override;
     void LoadLoadingWithActiveStory(const std::string& storyId) override;
 
     [[nodiscard]] const std::string& PlayedStoryId() const override { return playedStoryId; }
     void SetPlayedStoryId(std::string storyId) override { playedStoryId = std::move(storyId); }
-    [[nodiscard]] LobbyPage PlayedStoryPage() const override { return playedStoryPage; }
     [[nodiscard]] bool StoryFailedToOpen() const override { return storyFailedToOpen; }
     void SetStoryFailedToOpen(bool value) override { storyFailedToOpen = value; }
 
@@ -61,7 +52,6 @@ private:
     ISceneLoader& sceneLoader;
     UserDataService& userDataService;
     std::string playedStoryId;
-    LobbyPage playedStoryPage = LobbyPage::StoryDetails;
     bool storyFailedToOpen = false;
 };
 

@@ -41,9 +41,4 @@ void DressingContentContainer::UpdateWallet() {
     content.walletContainer.SetActive(isPaidItem || applyButtonPrice > 0);
 }
 
-void DressingContentContainer::RefusePayment() {
-    Styled::ShakeHead(content.paidApplyButton, shake);
-    content.walletContainer.FlashDiamonds();
-}
-
 }  // namespace dogear

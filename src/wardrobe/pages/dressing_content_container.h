@@ -20,8 +20,6 @@ public:
     virtual void SetData(const IPlayerItemData* playerItemData, size_t index);
     /// Above 0, the priced button takes the plain one's place.
     void SetApplyButtonPrice(int price);
-    /// The diamonds don't reach the price: the priced button shakes and the balance beside it flashes.
-    void RefusePayment();
     /// As a tap on the plain choose button, for a control or a gesture that stands in for it; nothing calls it yet.
     void InvokeOnChooseButtonClicked() { OnChooseButtonClicked.Raise(); }
 
@@ -61,7 +59,6 @@ private:
 
     int applyButtonPrice = 0;
     bool isPaidItem = false;
-    TweenHandle shake;
 };
 
 }  // namespace dogear

@@ -38,12 +38,7 @@ void BaseDressingSelectorService::ShowItem() {
 bool BaseDressingSelectorService::PayForOutfit() {
     IPlayerItemData* outfit = services.dressingItemsContainer.GetSelectedItem(DressingItemType::Clothes);
     if (DressingPriceItemCalculator::StillToPay(outfit) == 0) return true;
-    if (!services.gameShopService.Buy(*outfit)) {
-        page.RefusePayment();
-        services.gameUiServiceLocator.GetNotEnoughDiamondsView().Offer(NotEnoughDiamondsView::Purchase::Outfit,
-                                                                       DressingPriceItemCalculator::StillToPay(outfit));
-        return false;
-    }
+    if (!services.gameShopService.Buy(*outfit)) return false;
     ShowItem();
     return true;
 }

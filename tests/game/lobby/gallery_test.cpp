@@ -162,13 +162,15 @@ TEST(Gallery, TheCardSellsTheNextChapterOnlyToAWalletThatCanPay) {
     game.Continue();
     game.Tap("closeButton");
     EXPECT_THAT(LabelsOf(game, "playCurrencyButton"), ElementsAre(ElementsAre("Unlock chapter", "3")));
-    // Too few keys are told, as on the details screen, and closing the popup leaves the card as it was.
+    // Too few keys start nothing and show nothing: the lobby stays as it was.
+    const std::vector<std::string> words = game.Read().texts;
     game.Tap("playCurrencyButton");
-    EXPECT_TRUE(game.Shows("NOT ENOUGH KEYS"));
-    EXPECT_EQ(game.Keys(), 2);
-    game.Tap("Close");
+    EXPECT_EQ(game.SceneName(), "LobbyScene");
+    EXPECT_EQ(game.Read().texts, words);
+    EXPECT_FALSE(game.Shows("NOT ENOUGH KEYS"));
     EXPECT_TRUE(game.CanTap("playCurrencyButton"));
     EXPECT_EQ(game.Keys(), 2);
+    EXPECT_THAT(game.Analytics("key_currency"), IsEmpty());
 
     game.Saved().GetWalledData().SetKeys(3);
     game.Tap("playCurrencyButton");
@@ -179,22 +181,26 @@ TEST(Gallery, TheCardSellsTheNextChapterOnlyToAWalletThatCanPay) {
 
 TEST(Gallery, TheCardAndTheBarFollowTheProgress) {
     Game game{Chapters({{.nodes = {Line("Fog")}}, {.priceKeys = 1, .isReleased = false}})};
-    const auto bar = [&] { return FindActive<Slider>(game, [](const Slider&) { return true; }); };
-    // The bar counts the chapters read, and a chapter begun is not yet one of them.
+    // -1 for none.
+    const auto bar = [&] {
+        const auto* slider = FindActive<Slider>(game, [](const Slider&) { return true; });
+        return slider ? slider->Value() : -1;
+    };
+    // The bar counts the chapters up to the one that playing opens: the one begun, or the next once it is read.
     LeaveToGallery(game);
-    EXPECT_EQ(bar(), nullptr);
+    EXPECT_FLOAT_EQ(bar(), 0.5f);
     game.Tap("Continue Playing");
     game.Continue();
 
     EXPECT_FALSE(game.CanTap("playButtonNormal") || game.CanTap("playButtonPrice"));
     game.Tap("closeButton");
-    EXPECT_FLOAT_EQ(bar()->Value(), 0.5f);
+    EXPECT_FLOAT_EQ(bar(), 1);
     EXPECT_TRUE(game.Shows("Coming soon"));
     EXPECT_FALSE(game.CanTap("playNormalButton") || game.CanTap("playCurrencyButton"));
 
     for (const char* target : {"detailsButton", "restartButton", "Restart book", "closeButton"}) game.Tap(target);
     EXPECT_TRUE(game.CanTap("Play now"));
-    EXPECT_EQ(bar(), nullptr);
+    EXPECT_EQ(bar(), -1);
 }
 
 TEST(Gallery, TheStartStoryStandsInForACurrentOneThatHasLeftTheCatalogue) {

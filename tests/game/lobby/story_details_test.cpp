@@ -78,17 +78,17 @@ TEST(StoryDetails, AFinishedStorySaysSoAndIsNotSoldOrReplayed) {
     EXPECT_TRUE(game.CanTap("Restart Book"));
     game.Tap("backgroundButton");
 
-    // The home card and the story's poster below it say so too.
+    // The home card says so too; the story's poster below it bears no badge.
     game.Tap("closeButton");
     EXPECT_FALSE(game.CanTap("playNormalButton") || game.CanTap("playCurrencyButton"));
     ScrollToTheList(game);
-    EXPECT_EQ(std::ranges::count(game.Read().texts, "Completed"), 2);
+    EXPECT_EQ(std::ranges::count(game.Read().texts, "Completed"), 1);
     EXPECT_EQ(game.SceneName(), "LobbyScene");
     EXPECT_EQ(game.Keys(), 1);
     EXPECT_THAT(game.TakeErrors(), IsEmpty());
 }
 
-TEST(StoryDetails, TheBarsCountTheChaptersRead) {
+TEST(StoryDetails, TheBarsCountTheChaptersUpToTheOneThatPlayingOpens) {
     Game game{PricedFerry(1, 1)};
     const auto any = [](const auto&) { return true; };
     const auto bars = [&] {
@@ -98,16 +98,21 @@ TEST(StoryDetails, TheBarsCountTheChaptersRead) {
         return std::pair{FindActive<Slider>(*FindActive<StoryDetailsScreen>(game, any), any)->Value(),
                          cardBar ? cardBar->Value() : -1};
     };
-    // A bar with nothing in it is left out of the card.
+    // The chapter begun counts, and a read one hands on to the next; the last stays at the whole.
     game.LeaveToLobby();
-    EXPECT_EQ(bars(), std::pair(0.f, -1.f));
+    EXPECT_EQ(bars(), std::pair(1.f / 3, 1.f / 3));
     game.Tap("Continue playing");
-    for (const float read : {1.f / 3, 2.f / 3, 1.f}) {
-        SCOPED_TRACE(read);
+    for (const float shown : {2.f / 3, 1.f, 1.f}) {
+        SCOPED_TRACE(shown);
         game.Continue();
-        EXPECT_EQ(bars(), std::pair(read, read));
-        if (read < 1) game.Tap("playButtonPrice");
+        EXPECT_EQ(bars(), std::pair(shown, shown));
+        if (game.CanTap("playButtonPrice")) game.Tap("playButtonPrice");
     }
+
+    // A story back at its start: the details count its first chapter, and the card leaves its bar out.
+    game.Tap("restartButton");
+    game.Tap("Restart Book");
+    EXPECT_EQ(bars(), std::pair(1.f / 3, -1.f));
 }
 
 TEST(StoryDetails, ThePlayButtonFollowsTheCardThatShows) {
@@ -196,7 +201,6 @@ TEST(Restart, WithoutAKeyOnlyTheStoryCanBeRestarted) {
     EXPECT_TRUE(game.Shows("Free key in"));
     game.Tap("Restart chapter 2");
     EXPECT_EQ(game.Progress().GetSceneId(), "main");
-    game.Tap("Close");
 
     game.Tap("Restart Book");
     EXPECT_THAT(game.Analytics("restart_window"),
@@ -254,18 +258,18 @@ TEST(Restart, TheBookKeepsWhatWasPaidAndTakesNothingForItAgain) {
     EXPECT_EQ(game.Keys(), 1);
 }
 
-TEST(Restart, WithoutAKeyTheChapterButtonSaysSoOverThePopupAndTakesNothing) {
+TEST(Restart, WithoutAKeyTheChapterButtonDoesNothingAndThePopupStays) {
     Game game{PricedFerry(2, 1)};
     BeginSecondChapter(game);
     game.Tap("restartButton");
+    const std::vector<std::string> words = game.Read().texts;
     game.Tap("Restart chapter 2");
-    EXPECT_TRUE(game.Shows("NOT ENOUGH KEYS"));
-    EXPECT_THAT(game.Read().texts, testing::Contains(testing::StartsWith("02:59:5")));
+    EXPECT_EQ(game.Read().texts, words);
+    EXPECT_FALSE(game.Shows("NOT ENOUGH KEYS"));
     EXPECT_EQ(game.Keys(), 0);
     EXPECT_EQ(game.Progress().GetSceneId(), "main");
 
-    game.Tap("Close");
-    EXPECT_FALSE(game.Shows("NOT ENOUGH KEYS"));
+    EXPECT_TRUE(game.CanTap("Restart chapter 2"));
     EXPECT_TRUE(game.CanTap("Restart Book"));
     game.Tap("closeButton");
     EXPECT_TRUE(game.CanTap("restartButton"));

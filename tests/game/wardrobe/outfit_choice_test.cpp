@@ -38,7 +38,6 @@ TEST(OutfitChoice, WithoutTheDiamondsSheGoesOnInHerOwnClothes) {
     Game game{GownOrNot(), {.diamonds = 19}};
     EXPECT_TRUE(game.Shows("19"));
     game.Tap("paidApplyButton");
-    game.Tap("Back to the wardrobe");
     EXPECT_TRUE(game.Shows("Evening gown"));
     EXPECT_FALSE(game.Progress().GetGameProgressData().TempLook().GetIsSet());
 
