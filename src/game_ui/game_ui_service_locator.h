@@ -12,7 +12,7 @@
 #include "game_ui/shell/game_view.h"
 #include "game_ui/shell/screen_fader.h"
 #include "game_ui/shell/story_layer.h"
-#include "game_ui/stage/stage.h"
+#include "game_ui/stage/camera_mover.h"
 
 namespace dogear {
 
@@ -36,7 +36,7 @@ public:
         PresentationView& presentationView;
         RateUsView& rateUsView;
         NotEnoughDiamondsView& notEnoughDiamondsView;
-        Stage& stage;
+        CameraMover& cameraMover;
     };
 
     explicit GameUiServiceLocator(const Views& views) : views(views) {}
@@ -58,7 +58,7 @@ public:
     /// Not a view of the story: it answers a tap on a price, beside whatever view is current.
     [[nodiscard]] NotEnoughDiamondsView& GetNotEnoughDiamondsView() const { return views.notEnoughDiamondsView; }
     /// With the backdrop on it; the states that change either reach it here.
-    [[nodiscard]] Stage& GetStage() const { return views.stage; }
+    [[nodiscard]] CameraMover& GetCameraMover() const { return views.cameraMover; }
 
     /// The wardrobe is a layer above this one, so its two views are handed in. They are none until then.
     void SetDressingViews(DressingView& single, FullDressingView& full) {

@@ -53,12 +53,12 @@ DateTime TransmitTime(const Packet& packet) {
 
 void RealTimeService::Start() {
     networkDateTime = GetNetworkDateTime();
-    initialSteadySeconds = clock.SteadySeconds();
+    initialSystemDateTime = clock.SteadySeconds();
 }
 
 DateTime RealTimeService::UtcNow() const {
     if (!networkDateTime) return clock.UtcNow();
-    const double elapsed = clock.SteadySeconds() - initialSteadySeconds;
+    const double elapsed = clock.SteadySeconds() - initialSystemDateTime;
     return networkDateTime->AddTicks(std::llround(elapsed * DateTime::TicksPerSecond));
 }
 

@@ -46,7 +46,7 @@ private:
     INetwork& network;
     std::string timeServer;
     std::optional<DateTime> networkDateTime;
-    double initialSteadySeconds = 0;  ///< When the server answered.
+    double initialSystemDateTime = 0;  ///< When the server answered.
     /// The dates found ahead of now, and the moment at which each was.
     mutable std::map<DateTime, DateTime> startsAheadOfNow;
 };

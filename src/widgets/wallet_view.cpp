@@ -20,7 +20,7 @@ WalletView::WalletView(Element& parent, UserDataService& userDataService, Balanc
     : Element(parent), ui(Build(*this, balances)), userDataService(userDataService) {}
 
 void WalletView::FlashDiamonds() {
-    Balance& balance = ui.diamonds;
+    Balance& balance = ui.diamondsLabel;
     if (!balance.label) return;
     constexpr float Rise = Theme::QuickTime / 2;
     constexpr float Fall = Theme::SlowTime - Rise;
@@ -34,10 +34,10 @@ void WalletView::FlashDiamonds() {
 
 void WalletView::OnEnable() {
     auto& wallet = userDataService.GetUserData().GetWalledData();
-    Show(ui.keys, wallet.GetKeys());
-    Show(ui.diamonds, wallet.GetDiamonds());
-    subscriptions += wallet.OnKeysChanged.Subscribe([this](int keys) { CountTo(ui.keys, keys); });
-    subscriptions += wallet.OnDiamondsChanged.Subscribe([this](int diamonds) { CountTo(ui.diamonds, diamonds); });
+    Show(ui.keysLabel, wallet.GetKeys());
+    Show(ui.diamondsLabel, wallet.GetDiamonds());
+    subscriptions += wallet.OnKeysChanged.Subscribe([this](int keys) { CountTo(ui.keysLabel, keys); });
+    subscriptions += wallet.OnDiamondsChanged.Subscribe([this](int diamonds) { CountTo(ui.diamondsLabel, diamonds); });
 }
 
 void WalletView::Show(Balance& balance, int value) {

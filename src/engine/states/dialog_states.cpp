@@ -19,7 +19,7 @@ Task DialogState::OnEnter(CancellationToken ct) {
     if (character.CurrentEmotion() == EmotionType::None) character.SetCurrentEmotion(node.Emotion());
     views.SetCurrentView(&dialogView);
     SetupView(dialogView, /*needChangeEmotion=*/!isCurrentViewEqualsNew);
-    LeanTowardsSpeaker();
+    ShakeCamera();
     if (keepsBubble) {
         co_await ShowBubble(dialogView, ct);
     } else {
@@ -71,7 +71,7 @@ Task PlayerDialogState::OnEnter(CancellationToken ct) {
 }
 
 void PlayerDialogState::SetupPlayerNode() {
-    line.SetPlayerData(playerDataService.GetPlayerData());
+    playerDialogNode.SetPlayerData(playerDataService.GetPlayerData());
 }
 
 Task InteractiveState::OnEnter(CancellationToken ct) {

@@ -33,7 +33,7 @@ public:
     void Deactivate();
     [[nodiscard]] bool IsActive() const { return isActive; }
 
-    void ProcessTouch(const Touch& touch);
+    void ProcessTouchEvents(const Touch& touch);
     void ProcessWheel(Vec2 pixel, Vec2 notches);
     /// Ends the followed touch like a release, but clicks and flings nothing.
     void CancelTouch();

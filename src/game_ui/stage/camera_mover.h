@@ -16,9 +16,9 @@ enum class CameraCharacterType { Context, Player, Companion };
 ///
 /// A normalised position is a fraction of the stage's width: 0 is its left edge, 1 its right. Positions are clamped
 /// so that the screen stays on the stage, with room for one lean.
-class Stage final : public Element {
+class CameraMover final : public Element {
 public:
-    Stage(Element& window, UserDataService& userDataService, StoriesContainer& storiesContainer);
+    CameraMover(Element& window, UserDataService& userDataService, StoriesContainer& storiesContainer);
 
     [[nodiscard]] Background& GetBackground() const { return background; }
 
@@ -26,7 +26,7 @@ public:
     /// Returns at once. `onCompleted` may be empty, and is not called once `ct` is cancelled.
     void Move(float normalizedPosition, float time, std::function<void()> onCompleted, CancellationToken ct = {});
     /// Leans a little towards the speaker, unless the last lean was for the same type.
-    void LeanTowards(CameraCharacterType characterType);
+    void CharacterShake(CameraCharacterType characterType);
 
     /// Of the screen's centre, in canvas units from the stage's centre.
     [[nodiscard]] float Position() const { return -AnchoredPosition().x; }

@@ -1,4 +1,4 @@
-#include "game_ui/stage/stage.h"
+#include "game_ui/stage/camera_mover.h"
 
 #include <algorithm>
 #include <utility>
@@ -9,40 +9,40 @@ namespace dogear {
 namespace {
 
 constexpr float StageAspect = 1.5f;
-constexpr float LeanDelta = 1.2f;  ///< In hundredths of the stage's width.
-constexpr float LeanTime = 0.35f;
+constexpr float characterShakeDelta = 1.2f;  ///< In hundredths of the stage's width.
+constexpr float shakeTime = 0.35f;
 
 }  // namespace
 
-Stage::Stage(Element& window, UserDataService& userDataService, StoriesContainer& storiesContainer)
+CameraMover::CameraMover(Element& window, UserDataService& userDataService, StoriesContainer& storiesContainer)
     : Element(window), background(Add<Background>(userDataService, storiesContainer, *this)) {
     const float height = window.Size().y;
     Place(Placement::At(Anchor::Center, {StageAspect * height, height}));
 }
 
-void Stage::SetPosition(float normalizedPosition) {
+void CameraMover::SetPosition(float normalizedPosition) {
     SetAnchoredPosition({-PositionFromOrigin(normalizedPosition), 0});
 }
 
-void Stage::Move(float normalizedPosition, float time, std::function<void()> onCompleted, CancellationToken ct) {
+void CameraMover::Move(float normalizedPosition, float time, std::function<void()> onCompleted, CancellationToken ct) {
     Play(MoveXTo(*this, -PositionFromOrigin(normalizedPosition), time)
              .OnComplete([onCompleted = std::move(onCompleted), ct = std::move(ct)] {
                  if (onCompleted && !ct.IsCancelled()) onCompleted();
              }));
 }
 
-void Stage::LeanTowards(CameraCharacterType characterType) {
+void CameraMover::CharacterShake(CameraCharacterType characterType) {
     if (std::exchange(currentCharacterType, characterType) == characterType) return;
 
-    MoveDelta(characterType == CameraCharacterType::Player ? -LeanDelta : LeanDelta);
+    MoveDelta(characterType == CameraCharacterType::Player ? -characterShakeDelta : characterShakeDelta);
 }
 
-void Stage::MoveDelta(float delta) {
-    Play(MoveXTo(*this, -(Position() + OnePercentMoveSize() * delta), LeanTime));
+void CameraMover::MoveDelta(float delta) {
+    Play(MoveXTo(*this, -(Position() + OnePercentMoveSize() * delta), shakeTime));
 }
 
-float Stage::PositionFromOrigin(float normalizedPosition) const {
-    const float reach = (Size().x - Parent()->Size().x) / 2 - OnePercentMoveSize() * LeanDelta;
+float CameraMover::PositionFromOrigin(float normalizedPosition) const {
+    const float reach = (Size().x - Parent()->Size().x) / 2 - OnePercentMoveSize() * characterShakeDelta;
     const float position = (normalizedPosition - 0.5f) * Size().x;
     // Not std::clamp: on a screen wider than the stage the bounds cross.
     return position < -reach ? -reach : std::min(position, reach);
