@@ -9,8 +9,6 @@ namespace dogear {
 namespace {
 
 constexpr float StageAspect = 1.5f;
-constexpr float characterShakeDelta = 1.2f;  ///< In hundredths of the stage's width.
-constexpr float shakeTime = 0.35f;
 
 }  // namespace
 
@@ -42,8 +40,12 @@ void CameraMover::MoveDelta(float delta) {
 }
 
 float CameraMover::PositionFromOrigin(float normalizedPosition) const {
-    const float reach = (Size().x - Parent()->Size().x) / 2 - OnePercentMoveSize() * characterShakeDelta;
-    const float position = (normalizedPosition - 0.5f) * Size().x;
+    return FixPositionBounds((normalizedPosition - 0.5f) * Size().x);
+}
+
+float CameraMover::FixPositionBounds(float position) const {
+    const float cameraHalfWidth = Parent()->Size().x / 2;
+    const float reach = Size().x / 2 - cameraHalfWidth - OnePercentMoveSize() * characterShakeDelta;
     // Not std::clamp: on a screen wider than the stage the bounds cross.
     return position < -reach ? -reach : std::min(position, reach);
 }
