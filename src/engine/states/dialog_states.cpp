@@ -11,7 +11,8 @@ Task DialogState::OnEnter(CancellationToken ct) {
 
     DialogView& dialogView = GetDialogView();
     const bool isCurrentViewEqualsNew = IsCurrentViewEqualsNew(dialogView);
-    const bool keepsBubble = isCurrentViewEqualsNew && IsCurrentViewCharactersDataEqualsNew();
+    const bool isCharacterDataEqualsNew = IsCurrentViewCharactersDataEqualsNew();
+    const bool keepsBubble = isCurrentViewEqualsNew && isCharacterDataEqualsNew;
     if (!keepsBubble) co_await HideView(views.CurrentView(), ct);
 
     // A character enters with the emotion of her last line, and only then changes over to this one's.

@@ -9,9 +9,9 @@
 namespace dogear {
 
 InteractiveView::InteractiveView(Element& parent) : BaseGameView(parent, Motion()), ui(Build(*this)) {
-    for (InteractiveViewCell* cell : ui.cells) {
-        cell->SetButtonCallback([this](const InteractiveData& data) { OnButtonClicked(data); });
-    }
+    DoForCells([this](InteractiveViewCell& cell) {
+        cell.SetButtonCallback([this](const InteractiveData& data) { OnButtonClicked(data); });
+    });
     ui.diamondsContainer.SetActive(false);
 }
 
@@ -54,9 +54,9 @@ void InteractiveView::SetOnClick(ClickCallback callback) {
 }
 
 void InteractiveView::RefusePick(const InteractiveData& interactiveData) {
-    for (InteractiveViewCell* cell : ui.cells) {
-        if (cell->Holds(interactiveData)) cell->Refuse();
-    }
+    DoForCells([&interactiveData](InteractiveViewCell& cell) {
+        if (cell.Holds(interactiveData)) cell.Refuse();
+    });
     if (diamonds != nullptr) diamonds->FlashDiamonds();
 }
 
@@ -66,7 +66,11 @@ void InteractiveView::OnButtonClicked(const InteractiveData& interactiveData) co
 }
 
 void InteractiveView::SetActiveButtons(bool isActive) {
-    for (InteractiveViewCell* cell : ui.cells) cell->SetActiveButton(isActive);
+    DoForCells([isActive](InteractiveViewCell& cell) { cell.SetActiveButton(isActive); });
+}
+
+void InteractiveView::DoForCells(const std::function<void(InteractiveViewCell&)>& action) const {
+    for (InteractiveViewCell* cell : ui.cells) action(*cell);
 }
 
 }  // namespace dogear

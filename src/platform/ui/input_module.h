@@ -77,13 +77,15 @@ private:
 /// thus clicks nothing in either scene, and does not keep the next finger out.
 class InputModuleChanger {
 public:
-    explicit InputModuleChanger(SingleTouchInputModule& module) : module(module) { module.Activate(); }
+    explicit InputModuleChanger(SingleTouchInputModule& eventSystem) : eventSystem(eventSystem) {
+        eventSystem.Activate();
+    }
     InputModuleChanger(const InputModuleChanger&) = delete;
     InputModuleChanger& operator=(const InputModuleChanger&) = delete;
-    ~InputModuleChanger() { module.Deactivate(); }
+    ~InputModuleChanger() { eventSystem.Deactivate(); }
 
 private:
-    SingleTouchInputModule& module;
+    SingleTouchInputModule& eventSystem;
 };
 
 }  // namespace dogear
