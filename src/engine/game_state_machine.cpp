@@ -11,15 +11,16 @@
 namespace dogear {
 
 GameStateMachine::GameStateMachine(Scope& scope, SceneGraphService& sceneGraphService, StateFactory& stateFactory,
-                                   GameExitService& gameExitService, GameUiServiceLocator& views)
+                                   GameExitService& gameExitService, GameUiServiceLocator& uiServiceLocator)
     : scope(scope),
       sceneGraphService(sceneGraphService),
       stateFactory(stateFactory),
       gameExitService(gameExitService),
-      views(views) {
+      uiServiceLocator(uiServiceLocator) {
     gameExitService.SetCancellationTokenSource(cts);
     scope.Listen(gameExitService.NextChapterLoaded, [this] { Begin(); });
-    scope.Listen(views.GetGameView().OnWardrobeButtonClicked, [this] { GameView_OnWardrobeButtonClicked(); });
+    scope.Listen(uiServiceLocator.GetGameView().OnWardrobeButtonClicked,
+                 [this] { GameView_OnWardrobeButtonClicked(); });
 }
 
 void GameStateMachine::Begin() {

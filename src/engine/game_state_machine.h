@@ -18,7 +18,7 @@ class WardrobeState;
 class GameStateMachine {
 public:
     GameStateMachine(Scope& scope, SceneGraphService& sceneGraphService, StateFactory& stateFactory,
-                     GameExitService& gameExitService, GameUiServiceLocator& views);
+                     GameExitService& gameExitService, GameUiServiceLocator& uiServiceLocator);
 
     /// Plays on from the scene-graph service's current node.
     void Begin();
@@ -37,7 +37,7 @@ private:
     SceneGraphService& sceneGraphService;
     StateFactory& stateFactory;
     GameExitService& gameExitService;
-    GameUiServiceLocator& views;
+    GameUiServiceLocator& uiServiceLocator;
 
     CancellationSource cts;  ///< Cancelled when the player is on her way to the lobby.
     std::shared_ptr<BaseState> currentState;

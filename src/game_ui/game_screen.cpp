@@ -18,7 +18,7 @@ GameScreen::Layers::Layers(Canvas& canvas, const ReadingLook::Values& look)
 
 GameScreen::GameScreen(Canvas& canvas, const Services& services)
     : layers(canvas, services.look),
-      stage(layers.stageWindow.Add<Stage>(services.userDataService, services.storiesContainer)),
+      cameraMover(layers.stageWindow.Add<CameraMover>(services.userDataService, services.storiesContainer)),
       companionDialogChooser{layers.story.Add<CompanionDialogView>(), layers.story.Add<CompanionDialogView>()},
       gameView(layers.topBar.Add<GameTopTopPanel>(), layers.continueArea.Add<TapToContinueButton>(layers.hint)),
       views({.companionDialogChooser = companionDialogChooser,
@@ -33,7 +33,7 @@ GameScreen::GameScreen(Canvas& canvas, const Services& services)
              .rewardView = layers.popups.Add<RewardView>(),
              .presentationView = layers.popups.Add<PresentationView>(),
              .rateUsView = layers.popups.Add<RateUsView>(),
-             .stage = stage}) {
+             .cameraMover = cameraMover}) {
     InteractiveView& answers = views.GetPlayerDialogView().GetInteractiveView();
     answers.WalletSlot().Add<WalletView>(services.userDataService, WalletView::Balances::Diamonds);
 }

@@ -20,7 +20,7 @@ public:
     GameScreen(Canvas& canvas, const Services& services);
 
     [[nodiscard]] GameUiServiceLocator& Views() { return views; }
-    [[nodiscard]] Stage& GetStage() const { return stage; }
+    [[nodiscard]] CameraMover& GetCameraMover() const { return cameraMover; }
     /// For the two dressing views: it fills the screen, over everything else.
     [[nodiscard]] Element& DressingLayer() const { return layers.dressing; }
 
@@ -43,7 +43,7 @@ private:
     Layers layers;
     /// The layers that the views lie in fill the screen, whatever they were built with.
     ViewStartPositionChanger startPositions{{&layers.story, &layers.popups, &layers.dressing}};
-    Stage& stage;
+    CameraMover& cameraMover;
     CompanionDialogChooser companionDialogChooser;
     GameView gameView;
     GameUiServiceLocator views;

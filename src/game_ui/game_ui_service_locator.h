@@ -11,7 +11,7 @@
 #include "game_ui/shell/game_view.h"
 #include "game_ui/shell/screen_fader.h"
 #include "game_ui/shell/story_layer.h"
-#include "game_ui/stage/stage.h"
+#include "game_ui/stage/camera_mover.h"
 
 namespace dogear {
 
@@ -34,7 +34,7 @@ public:
         RewardView& rewardView;
         PresentationView& presentationView;
         RateUsView& rateUsView;
-        Stage& stage;
+        CameraMover& cameraMover;
     };
 
     explicit GameUiServiceLocator(const Views& views) : views(views) {}
@@ -54,7 +54,7 @@ public:
     [[nodiscard]] PresentationView& GetPresentationView() const { return views.presentationView; }
     [[nodiscard]] RateUsView& GetRateUsView() const { return views.rateUsView; }
     /// With the backdrop on it; the states that change either reach it here.
-    [[nodiscard]] Stage& GetStage() const { return views.stage; }
+    [[nodiscard]] CameraMover& GetCameraMover() const { return views.cameraMover; }
 
     /// The wardrobe is a layer above this one, so its two views are handed in. They are none until then.
     void SetDressingViews(DressingView& single, FullDressingView& full) {

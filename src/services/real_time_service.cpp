@@ -67,7 +67,7 @@ DateTime TransmitTime(const Packet& packet) {
 
 void RealTimeService::Start() {
     networkDateTime = GetNetworkDateTime();
-    initialSteadySeconds = clock.SteadySeconds();
+    initialSystemDateTime = clock.SteadySeconds();
 }
 
 void RealTimeService::KeepLatestKnownTime(std::optional<DateTime> saved) {
@@ -83,7 +83,7 @@ void RealTimeService::KeepLatestKnownTime(std::optional<DateTime> saved) {
 DateTime RealTimeService::UtcNow() const {
     DateTime now = clock.UtcNow();
     if (networkDateTime) {
-        const double elapsed = clock.SteadySeconds() - initialSteadySeconds;
+        const double elapsed = clock.SteadySeconds() - initialSystemDateTime;
         now = networkDateTime->AddTicks(std::llround(elapsed * DateTime::TicksPerSecond));
     }
     if (!latestKnownTime || *latestKnownTime < now) latestKnownTime = now;

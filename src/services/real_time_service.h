@@ -58,7 +58,7 @@ private:
     INetwork& network;
     std::string timeServer;
     std::optional<DateTime> networkDateTime;
-    double initialSteadySeconds = 0;  ///< When the server answered.
+    double initialSystemDateTime = 0;  ///< When the server answered.
     /// Of this run and the runs before it. Each look at the time moves it on.
     mutable std::optional<DateTime> latestKnownTime;
     /// The dates found ahead of now, and the moment at which each was.

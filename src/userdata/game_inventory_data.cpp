@@ -29,10 +29,10 @@ void GameInventoryData::AddClothes(const std::string& itemId, bool isBought) {
     Change([&](const auto& write) { Put(write(clothes), itemId, isBought); });
 }
 
-void GameInventoryData::AddHair(const std::string& itemId, bool isBought, const std::string& hairColorId) {
+void GameInventoryData::AddHair(const std::string& itemId, bool isBought, const std::string& hairId) {
     Change([&](const auto& write) {
         HairInventoryItem& hair = Put(write(hairs), itemId, isBought);
-        if (!hairColorId.empty()) hair.AddBoughtColor(hairColorId);
+        if (!hairId.empty()) hair.AddBoughtColor(hairId);
     });
 }
 

@@ -53,7 +53,7 @@ public:
     /// An item that is there already only takes the flag.
     void AddClothes(const std::string& itemId, bool isBought);
     /// Likewise; a colour, unless empty, joins the style's bought ones.
-    void AddHair(const std::string& itemId, bool isBought, const std::string& hairColorId = {});
+    void AddHair(const std::string& itemId, bool isBought, const std::string& hairId = {});
 
     static void VisitFields(auto& self, auto& visit) {
         visit("clothes", self.clothes);

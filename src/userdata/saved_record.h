@@ -83,10 +83,16 @@ protected:
     /// Makes each change of the `parts` one change of this record, however often it is called.
     template <class... Parts>
     void Enclose(Parts&... parts) {
-        ((static_cast<SavedRecord&>(parts).toOwner = parts.AddOnChange([this] { MarkChanged(); })), ...);
+        (static_cast<SavedRecord&>(parts).SetOnChange([this] { MarkChanged(); }), ...);
     }
 
 private:
+    /// Replaces the one callback of the record that encloses this one.
+    SavedRecord& SetOnChange(std::function<void()> callback) {
+        toOwner = AddOnChange(std::move(callback));
+        return *this;
+    }
+
     Event<> onChange;
     Subscription toOwner;
     std::uint64_t revision = 0;

@@ -12,7 +12,9 @@ public:
     /// It keeps out of its parent's layout, which would otherwise undo its fitting.
     explicit SafeAreaFitter(Element& parent) : Element(parent) { SetLayoutHints({.isIgnored = true}); }
 
-    Event<const Element&> OnRectChange;  ///< Gives the fitter itself, once it is fitted.
+    using RectChangeEvent = Event<const Element&>;
+
+    RectChangeEvent OnRectChange;  ///< Gives the fitter itself, once it is fitted.
 
 protected:
     void OnFirstFrame() override { ApplyVerticalSafeArea(); }

@@ -7,16 +7,20 @@
 
 namespace dogear {
 
-TimerLabel::TimerLabel(Element& parent, const TextStyle& style, TimeBase timeBase)
-    : Element(parent), textLabel(Add<Label>("", style)), timeBase(timeBase) {}
+TimerLabel::TimerLabel(Element& parent, const TextStyle& style, bool useUnscaledTime)
+    : Element(parent), textLabel(Add<Label>("", style)), useUnscaledTime(useUnscaledTime) {}
+
+void TimerLabel::Setup(double expiresTime) {
+    initialTime = GetTime();
+    this->expiresTime = expiresTime;
+    isCounting = true;
+    previousHour = GetHour(expiresTime);
+    previousMinute = GetMinutes(expiresTime);
+    Resume();
+}
 
 void TimerLabel::SetupUntil(double endTime) {
-    expiresAt = endTime;
-    isCounting = true;
-    const double seconds = endTime - GetTime();
-    previousHour = GetHour(seconds);
-    previousMinute = GetMinutes(seconds);
-    Resume();
+    Setup(endTime - GetTime());
 }
 
 void TimerLabel::Stop() {
@@ -51,12 +55,12 @@ Task TimerLabel::Tick() {
         if (!isCounting) co_return;
         // Aimed anew each time, so that late frames do not add up.
         const double untilTurn = std::fmod(timeLeft + Margin / 2, TimerUpdateRate) - Margin / 2;
-        co_await GetScope().Delay(untilTurn + Margin, {}, timeBase);
+        co_await GetScope().Delay(untilTurn + Margin, {}, Clock());
     }
 }
 
 void TimerLabel::UpdateLabel() {
-    timeLeft = expiresAt - GetTime();
+    timeLeft = expiresTime - (GetTime() - initialTime);
     SetText(TimeConverter::TimerFormat(std::max(timeLeft, 0.0)));
 }
 

@@ -12,10 +12,11 @@ namespace dogear {
 /// raises nothing, and it catches up when it is shown.
 class TimerLabel : public Element {
 public:
-    TimerLabel(Element& parent, const TextStyle& style, TimeBase timeBase = TimeBase::Scaled);
+    /// `useUnscaledTime` counts on in a pause of the game's time.
+    TimerLabel(Element& parent, const TextStyle& style, bool useUnscaledTime = false);
 
     /// Starts, or restarts, a countdown of that many seconds.
-    void Setup(double seconds) { SetupUntil(GetTime() + seconds); }
+    void Setup(double expiresTime);
     /// Likewise, to that moment of its clock. Labels that count to the moment of one wait read alike on every frame,
     /// however far apart they began.
     void SetupUntil(double endTime);
@@ -46,7 +47,8 @@ protected:
 private:
     static constexpr double TimerUpdateRate = 1;
 
-    [[nodiscard]] double GetTime() { return GetScope().Time(timeBase); }
+    [[nodiscard]] TimeBase Clock() const { return useUnscaledTime ? TimeBase::Unscaled : TimeBase::Scaled; }
+    [[nodiscard]] double GetTime() { return GetScope().Time(Clock()); }
     [[nodiscard]] static int GetHour(double time) { return TimeConverter::Hours(time); }
     [[nodiscard]] static int GetMinutes(double time) { return TimeConverter::Minutes(time); }
     void Resume();
@@ -55,10 +57,11 @@ private:
     void RaiseEvents();
 
     Label& textLabel;
-    TimeBase timeBase;
+    bool useUnscaledTime;
     std::vector<WeakElement<TimerLabel>> timerLabelsForSync;
     bool isCounting = false;
-    double expiresAt = 0;
+    double initialTime = 0;  ///< Of its clock, when the countdown began.
+    double expiresTime = 0;  ///< The countdown's length.
     double timeLeft = 0;
     int previousHour = -1;
     int previousMinute = -1;

@@ -21,10 +21,10 @@ WalletView::WalletView(Element& parent, UserDataService& userDataService, Balanc
 
 void WalletView::OnEnable() {
     auto& wallet = userDataService.GetUserData().GetWalledData();
-    Show(ui.keys, wallet.GetKeys());
-    Show(ui.diamonds, wallet.GetDiamonds());
-    subscriptions += wallet.OnKeysChanged.Subscribe([this](int keys) { CountTo(ui.keys, keys); });
-    subscriptions += wallet.OnDiamondsChanged.Subscribe([this](int diamonds) { CountTo(ui.diamonds, diamonds); });
+    Show(ui.keysLabel, wallet.GetKeys());
+    Show(ui.diamondsLabel, wallet.GetDiamonds());
+    subscriptions += wallet.OnKeysChanged.Subscribe([this](int keys) { CountTo(ui.keysLabel, keys); });
+    subscriptions += wallet.OnDiamondsChanged.Subscribe([this](int diamonds) { CountTo(ui.diamondsLabel, diamonds); });
 }
 
 void WalletView::Show(Balance& balance, int value) {

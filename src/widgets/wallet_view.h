@@ -31,8 +31,8 @@ private:
     };
 
     struct Tree {
-        Balance keys;
-        Balance diamonds;
+        Balance keysLabel;
+        Balance diamondsLabel;
     };
     static Tree Build(Element& root, Balances balances);
 

@@ -15,8 +15,8 @@ WalletView::Tree WalletView::Build(Element& root, Balances balances) {
         return Balance{.pill = &pill.root, .label = &pill.label, .glow = glow, .rest = pill.label.GetColor()};
     };
     Tree tree;
-    if (balances != Balances::Diamonds) tree.keys = addBalance(Icons::Key, Gold);
-    if (balances != Balances::Keys) tree.diamonds = addBalance(Icons::Diamond, Aqua);
+    if (balances != Balances::Diamonds) tree.keysLabel = addBalance(Icons::Key, Gold);
+    if (balances != Balances::Keys) tree.diamondsLabel = addBalance(Icons::Diamond, Aqua);
     return tree;
 }
 

@@ -11,7 +11,7 @@ constexpr float Reach = (3240 - 1080) / 2.0f - Shake;
 
 TEST(Camera, StaysOnTheStageWithRoomForOneShake) {
     ReadingScreen game;
-    auto& camera = game.screen.GetStage();
+    auto& camera = game.screen.GetCameraMover();
     for (const auto& [normalized, position] :
          {std::pair{0.5f, 0.0f}, {0.75f, 810}, {0, -Reach}, {-3, -Reach}, {1, Reach}}) {
         camera.SetPosition(normalized);
@@ -19,18 +19,18 @@ TEST(Camera, StaysOnTheStageWithRoomForOneShake) {
     }
 
     for (int line = 0; line < 2; ++line) {
-        camera.LeanTowards(CameraCharacterType::Companion);
+        camera.CharacterShake(CameraCharacterType::Companion);
         game.Run(1);
-        EXPECT_NEAR(game.screen.GetStage().GetBackground().CanvasRect().Max().x, 1080, 0.01);
+        EXPECT_NEAR(game.screen.GetCameraMover().GetBackground().CanvasRect().Max().x, 1080, 0.01);
     }
-    camera.LeanTowards(CameraCharacterType::Player);
+    camera.CharacterShake(CameraCharacterType::Player);
     game.Run(1);
     EXPECT_NEAR(camera.Position(), Reach, 0.01);
 }
 
 TEST(Camera, KeepsTheStageBehindAllOfAResizedScreenAndItsPlaceOnIt) {
     ReadingScreen game;
-    auto& camera = game.screen.GetStage();
+    auto& camera = game.screen.GetCameraMover();
     camera.SetPosition(0.75f);
     // Taller, shorter, and back: the window's edge is dragged, and a new shape comes in every frame or so.
     for (const ScreenMetrics metrics : {ScreenMetrics{630, 1400}, {630, 1120}, {630, 1260}, {540, 1080}}) {
@@ -47,7 +47,7 @@ TEST(Camera, KeepsTheStageBehindAllOfAResizedScreenAndItsPlaceOnIt) {
 
 TEST(Camera, ReportsTheEndOfAMoveUnlessThePlayerHasLeft) {
     ReadingScreen game;
-    auto& camera = game.screen.GetStage();
+    auto& camera = game.screen.GetCameraMover();
     CancellationSource leaving;
     int arrivals = 0;
     camera.Move(
@@ -110,8 +110,8 @@ TEST(Backdrop, IsTheSavedOneFromTheFirstFrame) {
         userData.SetActiveStoryId(activeStory);
 
         game.Frame();
-        EXPECT_EQ(game.screen.GetStage().GetBackground().GetSprite().path, picture);
-        EXPECT_NEAR(game.screen.GetStage().Position(), position, 0.01);
+        EXPECT_EQ(game.screen.GetCameraMover().GetBackground().GetSprite().path, picture);
+        EXPECT_NEAR(game.screen.GetCameraMover().Position(), position, 0.01);
         EXPECT_THAT(log.errors, testing::IsEmpty());
     }
 }

@@ -74,7 +74,7 @@ TEST_F(Countdown, ItTellsOfMinutesAndOfHoursThatDrop) {
 }
 
 TEST_F(Countdown, OnlyAnUnscaledOneRunsWhileGameTimeStandsStill) {
-    auto& unscaled = screen.Root().Add<TimerLabel>(TextStyle{}, TimeBase::Unscaled);
+    auto& unscaled = screen.Root().Add<TimerLabel>(TextStyle{}, /*useUnscaledTime=*/true);
     auto& mirror = screen.Root().Add<TimerLabel>(TextStyle{});
     auto& gone = screen.Root().Add<TimerLabel>(TextStyle{});
     unscaled.AddLabelForSync(gone);

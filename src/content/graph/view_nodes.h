@@ -9,11 +9,16 @@
 
 namespace dogear {
 
-// A node that fills a view before its state shows it takes the view by the interface that it fills, so that a state
-// can't give it one of another kind.
+/// A node that fills a view before its state shows it. It takes the view by the interface that it fills, so that a
+/// state can't give it one of another kind.
+template <class View>
+class ViewNode : public BaseNode {
+public:
+    virtual void SetupView(View& view) const = 0;
+};
 
 /// A narration.
-class ContextNode final : public BaseNode {
+class ContextNode final : public ViewNode<IContextView> {
 public:
     static constexpr std::string_view TypeName = "Context";
     [[nodiscard]] static NodeDraft Read(YamlMap& fields, const NodeNames& names);
@@ -29,7 +34,7 @@ public:
 
     explicit ContextNode(Fields fields) : fields(std::move(fields)) {}
 
-    void SetupView(IContextView& view) const;
+    void SetupView(IContextView& view) const override;
 
 private:
     Fields fields;
@@ -131,7 +136,7 @@ private:
     std::string defaultName;
 };
 
-class ShowFullScreenImageNode final : public BaseNode {
+class ShowFullScreenImageNode final : public ViewNode<IFullScreenImageView> {
 public:
     static constexpr std::string_view TypeName = "ShowFullScreenImage";
     [[nodiscard]] static NodeDraft Read(YamlMap& fields, const NodeNames& names);
@@ -140,7 +145,7 @@ public:
 
     ShowFullScreenImageNode(Sprite sprite, Color bgColor) : sprite(std::move(sprite)), bgColor(bgColor) {}
 
-    void SetupView(IFullScreenImageView& view) const;
+    void SetupView(IFullScreenImageView& view) const override;
 
 private:
     Sprite sprite;

@@ -76,7 +76,7 @@ public:
         std::string uiName;
         Race race = Race::White;
         Sprite bodySprite;
-        std::vector<CharacterEmotionData> emotions;
+        std::vector<CharacterEmotionData> characterEmotionDataArray;
     };
 
     explicit RaceData(Fields fields) : fields(std::move(fields)) {}
@@ -90,7 +90,9 @@ public:
     [[nodiscard]] bool CompareId(std::string_view id) const override;
 
     [[nodiscard]] Race GetRace() const { return fields.race; }
-    [[nodiscard]] const std::vector<CharacterEmotionData>& CharacterEmotionDataArray() const { return fields.emotions; }
+    [[nodiscard]] const std::vector<CharacterEmotionData>& CharacterEmotionDataArray() const {
+        return fields.characterEmotionDataArray;
+    }
 
 private:
     Fields fields;

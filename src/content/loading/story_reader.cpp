@@ -57,7 +57,7 @@ RaceData ReadRace(const std::string& id, YamlMap& fields, UniqueIds& usedRaces) 
         .uiName = fields["uiName"].Text(),
         .race = ReadSavedEnumerator<Race>(fields["race"], usedRaces),
         .bodySprite = fields["bodySprite"].Picture(),
-        .emotions = ReadEmotions(fields["emotions"]),
+        .characterEmotionDataArray = ReadEmotions(fields["emotions"]),
     });
     race.SetIsBought(fields["isBought"].Flag());
     return race;

@@ -11,7 +11,8 @@ Task DialogState::OnEnter(CancellationToken ct) {
 
     DialogView& dialogView = GetDialogView();
     const bool isCurrentViewEqualsNew = IsCurrentViewEqualsNew(dialogView);
-    const bool keepsBubble = isCurrentViewEqualsNew && IsCurrentViewCharactersDataEqualsNew();
+    const bool isCharacterDataEqualsNew = IsCurrentViewCharactersDataEqualsNew();
+    const bool keepsBubble = isCurrentViewEqualsNew && isCharacterDataEqualsNew;
     if (!keepsBubble) co_await HideView(views.CurrentView(), ct);
 
     // A character enters with the emotion of her last line, and only then changes over to this one's.
@@ -19,7 +20,7 @@ Task DialogState::OnEnter(CancellationToken ct) {
     if (character.CurrentEmotion() == EmotionType::None) character.SetCurrentEmotion(node.Emotion());
     views.SetCurrentView(&dialogView);
     SetupView(dialogView, /*needChangeEmotion=*/!isCurrentViewEqualsNew);
-    LeanTowardsSpeaker();
+    ShakeCamera();
     if (keepsBubble) {
         co_await ShowBubble(dialogView, ct);
     } else {
@@ -71,7 +72,7 @@ Task PlayerDialogState::OnEnter(CancellationToken ct) {
 }
 
 void PlayerDialogState::SetupPlayerNode() {
-    line.SetPlayerData(playerDataService.GetPlayerData());
+    playerDialogNode.SetPlayerData(playerDataService.GetPlayerData());
 }
 
 Task InteractiveState::OnEnter(CancellationToken ct) {

@@ -2,7 +2,7 @@
 
 #include "content/graph/view_nodes.h"
 #include "engine/states/level_state.h"
-#include "game_ui/stage/stage.h"
+#include "game_ui/stage/camera_mover.h"
 
 namespace dogear {
 
@@ -35,7 +35,7 @@ private:
     [[nodiscard]] DialogView* CurrentDialogView() const;
     [[nodiscard]] bool IsCurrentViewEqualsNew(const BaseGameView& newView) const;
     [[nodiscard]] bool IsCurrentViewCharactersDataEqualsNew() const;
-    void LeanTowardsSpeaker() { views.GetStage().LeanTowards(GetCameraCharacterType()); }
+    void ShakeCamera() { views.GetCameraMover().CharacterShake(GetCameraCharacterType()); }
     void ChangeToNodeEmotion(DialogView& dialogView);
 };
 
@@ -46,7 +46,7 @@ public:
 
     PlayerDialogState(const StateContext& context, PlayerDialogNode& node, PlayerDataService& playerDataService,
                       GameExitService& exitService)
-        : DialogState(context, node, exitService), line(node), playerDataService(playerDataService) {}
+        : DialogState(context, node, exitService), playerDialogNode(node), playerDataService(playerDataService) {}
 
     Task OnEnter(CancellationToken ct) override;
 
@@ -57,7 +57,7 @@ protected:
 private:
     void SetupPlayerNode();
 
-    PlayerDialogNode& line;
+    PlayerDialogNode& playerDialogNode;
     PlayerDataService& playerDataService;
 };
 

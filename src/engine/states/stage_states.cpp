@@ -14,9 +14,9 @@ Task PresentationState::OnEnter(CancellationToken ct) {
 
     ScreenFader& fader = views.GetScreenFader();
     fader.InstantFadeIn();
-    Stage& stage = views.GetStage();
-    stage.GetBackground().SetSprite(Poster(), /*withFade=*/true);
-    stage.SetPosition(CameraCenterPosition);
+    CameraMover& cameraMover = views.GetCameraMover();
+    cameraMover.GetBackground().SetSprite(Poster(), /*withFade=*/true);
+    cameraMover.SetPosition(CameraCenterPosition);
 
     PresentationView& card = views.GetPresentationView();
     SetupView(card);
@@ -67,9 +67,9 @@ Task ChangeBackgroundState::OnEnter(CancellationToken ct) {
 
 void ChangeBackgroundState::SetStage() {
     const BackgroundData& backdrop = node.GetBackgroundData();
-    Stage& stage = views.GetStage();
-    stage.GetBackground().SetSprite(backdrop.GetSprite(), /*withFade=*/false);
-    stage.SetPosition(node.CameraStartPosition());
+    CameraMover& cameraMover = views.GetCameraMover();
+    cameraMover.GetBackground().SetSprite(backdrop.GetSprite(), /*withFade=*/false);
+    cameraMover.SetPosition(node.CameraStartPosition());
     GameProgress().SetBackgroundId(backdrop.Id());
     GameProgress().SetBackgroundPosition(node.CameraStartPosition());
 }
@@ -78,9 +78,9 @@ Task MoveCameraState::OnEnter(CancellationToken ct) {
     co_await State::OnEnter(ct);
     co_await ClearCurrentView(ct);
 
-    Stage& stage = views.GetStage();
-    if (!node.FromCurrentPosition()) stage.SetPosition(node.StartPosition());
-    stage.Move(node.EndPosition(), node.Time(), std::bind_front(&MoveCameraState::MoveCompleted, this), ct);
+    CameraMover& cameraMover = views.GetCameraMover();
+    if (!node.FromCurrentPosition()) cameraMover.SetPosition(node.StartPosition());
+    cameraMover.Move(node.EndPosition(), node.Time(), std::bind_front(&MoveCameraState::MoveCompleted, this), ct);
 }
 
 void MoveCameraState::MoveCompleted() {

@@ -18,8 +18,9 @@ void NodeState::SaveNextNodeAsPlace() {
 void NodeState::LogLevelStarted() {
     // A new story stands at 0, and its first level is 1.
     if (GetLevelNumber() == 0) IncrementLevelNumber();
-    Progress().SetAnalyticsLevelName(GetLevelName());
-    analyticsService.LogLevelStart({.LevelNumber = GetLevelNumber(), .LevelName = GetLevelName()});
+    const std::string levelName = GetLevelName();
+    Progress().SetAnalyticsLevelName(levelName);
+    analyticsService.LogLevelStart({.LevelNumber = GetLevelNumber(), .LevelName = levelName});
 }
 
 void NodeState::LogLevelFinished(const std::string& result, LevelFinishInfo levelFinishInfo) {

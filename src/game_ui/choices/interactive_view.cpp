@@ -8,9 +8,9 @@
 namespace dogear {
 
 InteractiveView::InteractiveView(Element& parent) : BaseGameView(parent, Motion()), ui(Build(*this)) {
-    for (InteractiveViewCell* cell : ui.cells) {
-        cell->SetButtonCallback([this](const InteractiveData& data) { OnButtonClicked(data); });
-    }
+    DoForCells([this](InteractiveViewCell& cell) {
+        cell.SetButtonCallback([this](const InteractiveData& data) { OnButtonClicked(data); });
+    });
     ui.diamondsContainer.SetActive(false);
 }
 
@@ -58,7 +58,11 @@ void InteractiveView::OnButtonClicked(const InteractiveData& interactiveData) co
 }
 
 void InteractiveView::SetActiveButtons(bool isActive) {
-    for (InteractiveViewCell* cell : ui.cells) cell->SetActiveButton(isActive);
+    DoForCells([isActive](InteractiveViewCell& cell) { cell.SetActiveButton(isActive); });
+}
+
+void InteractiveView::DoForCells(const std::function<void(InteractiveViewCell&)>& action) const {
+    for (InteractiveViewCell* cell : ui.cells) action(*cell);
 }
 
 }  // namespace dogear

@@ -41,6 +41,8 @@ private:
 
     void OnButtonClicked(const InteractiveData& interactiveData) const;
     void SetActiveButtons(bool isActive);
+    /// Every row, in the order shown.
+    void DoForCells(const std::function<void(InteractiveViewCell&)>& action) const;
 
     Tree ui;
     ClickCallback onClick;

@@ -66,7 +66,10 @@ void GameTopTopPanel::SetState(State state) {
 
     switch (state) {
         case State::None: break;
-        case State::Appearing: SlideTo(startPosition, 1, ui.appearingTime, State::Appeared); break;
+        case State::Appearing:
+            disappearingSequence.Kill();
+            appearingSequence = SlideTo(startPosition, 1, ui.appearingTime, State::Appeared);
+            break;
         case State::Appeared:
             ui.animatedRect.SetLocalPosition(startPosition);
             UIUtility::SetActivePanelGroup(ui.animatedRect, true);
@@ -74,7 +77,8 @@ void GameTopTopPanel::SetState(State state) {
             break;
         case State::Disappearing:
             disappearingTimer.Stop();
-            SlideTo(HiddenPosition(), 0, ui.disappearingTime, State::Disappeared);
+            appearingSequence.Kill();
+            disappearingSequence = SlideTo(HiddenPosition(), 0, ui.disappearingTime, State::Disappeared);
             break;
         case State::Disappeared:
             ui.animatedRect.SetLocalPosition(HiddenPosition());
@@ -83,11 +87,10 @@ void GameTopTopPanel::SetState(State state) {
     }
 }
 
-void GameTopTopPanel::SlideTo(Vec2 position, float opacity, float time, State next) {
-    slide.Kill();
-    slide = Play(MoveLocalTo(ui.animatedRect, position, time)
-                     .Join(FadeTo(ui.animatedRect, opacity, time))
-                     .OnComplete([this, next] { SetState(next); }));
+TweenHandle GameTopTopPanel::SlideTo(Vec2 position, float opacity, float time, State next) {
+    return Play(MoveLocalTo(ui.animatedRect, position, time)
+                    .Join(FadeTo(ui.animatedRect, opacity, time))
+                    .OnComplete([this, next] { SetState(next); }));
 }
 
 void GameTopTopPanel::RestartHideTimer() {

@@ -48,7 +48,7 @@ private:
     void Open();
     void Close();
     void SetState(State state);
-    void SlideTo(Vec2 position, float opacity, float time, State next);
+    [[nodiscard]] TweenHandle SlideTo(Vec2 position, float opacity, float time, State next);
     void RestartHideTimer();
     Task CloseWhenIdle();
     void UpdateHandle();
@@ -60,7 +60,8 @@ private:
     State currentState = State::None;
     bool isOpenerEnabled = true;
     TaskHandle disappearingTimer;
-    TweenHandle slide;
+    TweenHandle appearingSequence;
+    TweenHandle disappearingSequence;
     TweenHandle handleFade;
 };
 

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "content/story/stories_container.h"
-#include "game_ui/stage/stage.h"
+#include "game_ui/stage/camera_mover.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphics.h"
 #include "userdata/user_data_service.h"
@@ -11,12 +11,12 @@
 namespace dogear {
 
 Background::Background(Element& parent, UserDataService& userDataService, StoriesContainer& storiesContainer,
-                       Stage& stage)
+                       CameraMover& cameraMover)
     : Element(parent),
       ui(Build(*this)),
       userDataService(userDataService),
       storiesContainer(storiesContainer),
-      stage(stage) {}
+      cameraMover(cameraMover) {}
 
 void Background::SetSprite(Sprite sprite, bool withFade) {
     ui.backdrop.SetSprite(std::move(sprite));
@@ -36,7 +36,7 @@ void Background::InitialSetBackground() {
     const BackgroundsContainer& backgrounds = story->GetBackgroundsContainer();
     const Sprite sprite = backgrounds.GetBackground(saved.GetBackgroundId());
     SetSprite(sprite ? sprite : backgrounds.GetDefaultBackground(), /*withFade=*/false);
-    stage.SetPosition(saved.GetBackgroundPosition());
+    cameraMover.SetPosition(saved.GetBackgroundPosition());
 }
 
 }  // namespace dogear

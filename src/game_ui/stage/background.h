@@ -4,7 +4,7 @@
 
 namespace dogear {
 
-class Stage;
+class CameraMover;
 class StoriesContainer;
 class UserDataService;
 
@@ -12,8 +12,9 @@ class UserDataService;
 /// the stage stood.
 class Background final : public Element {
 public:
-    /// `parent` is `stage`; on the first frame the backdrop also puts the stage back where it stood.
-    Background(Element& parent, UserDataService& userDataService, StoriesContainer& storiesContainer, Stage& stage);
+    /// `parent` is `cameraMover`; on the first frame the backdrop also puts the stage back where it stood.
+    Background(Element& parent, UserDataService& userDataService, StoriesContainer& storiesContainer,
+               CameraMover& cameraMover);
 
     /// `withFade` darkens it, for a poster behind a title card. No frame is drawn without the new picture.
     void SetSprite(Sprite sprite, bool withFade);
@@ -33,7 +34,7 @@ private:
     Tree ui;
     UserDataService& userDataService;
     StoriesContainer& storiesContainer;
-    Stage& stage;
+    CameraMover& cameraMover;
 };
 
 }  // namespace dogear

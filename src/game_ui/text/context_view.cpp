@@ -38,8 +38,8 @@ Task ContextView::HideMessage(CancellationToken ct) {
 
 void ContextView::SetMessageType(ContextType contextType) {
     if (const auto* settings = GetMessageTextSettings(contextType)) {
-        SetMessageFont(settings->fontAsset);
-        SetMessageColor(settings->fontColor);
+        SetMessageFont(settings->FontAsset);
+        SetMessageColor(settings->FontColor);
     }
 }
 

@@ -17,8 +17,8 @@ class ContextView final : public BaseGameView, public IContextView {
 public:
     struct MessageTextSettings {
         ContextType contextType;
-        Font fontAsset;
-        Color fontColor;
+        Font FontAsset;
+        Color FontColor;
     };
 
     ContextView(Element& parent, Voice voice) : BaseGameView(parent, Motion(voice)), ui(Build(*this, voice)) {}

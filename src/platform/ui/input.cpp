@@ -112,7 +112,7 @@ void Input::HandleTouch(Touch touch) {
         fingersDown.erase(touch.fingerId);
     }
     if (!ReachesElements()) touch.phase = TouchPhase::Cancelled;
-    module.ProcessTouch(touch);
+    module.ProcessTouchEvents(touch);
 }
 
 void Input::HandleKey(Key key) {

@@ -68,7 +68,7 @@ void SingleTouchInputModule::Deactivate() {
     CancelTouch();
 }
 
-void SingleTouchInputModule::ProcessTouch(const Touch& touch) {
+void SingleTouchInputModule::ProcessTouchEvents(const Touch& touch) {
     if (touch.phase == TouchPhase::Began) {
         // The device has lost this finger's release.
         if (touch.fingerId == currentTouchId) CancelTouch();

@@ -33,7 +33,7 @@ public:
     void Deactivate();
     [[nodiscard]] bool IsActive() const { return isActive; }
 
-    void ProcessTouch(const Touch& touch);
+    void ProcessTouchEvents(const Touch& touch);
     void ProcessWheel(Vec2 pixel, Vec2 notches);
     /// Ends the followed touch like a release, but clicks and flings nothing.
     void CancelTouch();
@@ -77,13 +77,15 @@ private:
 /// thus clicks nothing in either scene, and does not keep the next finger out.
 class InputModuleChanger {
 public:
-    explicit InputModuleChanger(SingleTouchInputModule& module) : module(module) { module.Activate(); }
+    explicit InputModuleChanger(SingleTouchInputModule& eventSystem) : eventSystem(eventSystem) {
+        eventSystem.Activate();
+    }
     InputModuleChanger(const InputModuleChanger&) = delete;
     InputModuleChanger& operator=(const InputModuleChanger&) = delete;
-    ~InputModuleChanger() { module.Deactivate(); }
+    ~InputModuleChanger() { eventSystem.Deactivate(); }
 
 private:
-    SingleTouchInputModule& module;
+    SingleTouchInputModule& eventSystem;
 };
 
 }  // namespace dogear

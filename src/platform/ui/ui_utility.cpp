@@ -2,24 +2,24 @@
 
 namespace dogear::UIUtility {
 
-void SetActivePanelGroup(Element& panel, bool isActive) {
-    SetActivePanelGroup(panel, isActive, 0.0f);
+void SetActivePanelGroup(Element& panelGroup, bool isActive) {
+    SetActivePanelGroup(panelGroup, isActive, 0.0f);
 }
 
-void SetActivePanelGroup(Element& panel, bool isActive, bool isBlockRaycasts) {
-    SetActivePanelGroup(panel, isActive, isBlockRaycasts, isActive);
+void SetActivePanelGroup(Element& panelGroup, bool isActive, bool isBlockRaycasts) {
+    SetActivePanelGroup(panelGroup, isActive, isBlockRaycasts, isActive);
 }
 
-void SetActivePanelGroup(Element& panel, bool isActive, bool isBlockRaycasts, bool isInteractable) {
-    panel.SetGroup({isActive ? 1.0f : 0.0f, isInteractable, isBlockRaycasts});
+void SetActivePanelGroup(Element& panelGroup, bool isActive, bool isBlockRaycasts, bool isInteractable) {
+    panelGroup.SetGroup({isActive ? 1.0f : 0.0f, isInteractable, isBlockRaycasts});
 }
 
-void SetActivePanelGroup(Element& panel, bool isActive, float inactiveAlpha) {
-    panel.SetGroup({isActive ? 1 : inactiveAlpha, isActive, isActive});
+void SetActivePanelGroup(Element& panelGroup, bool isActive, float inactiveAlpha) {
+    panelGroup.SetGroup({isActive ? 1 : inactiveAlpha, isActive, isActive});
 }
 
-void SetInteractablePanelGroup(Element& panel, bool isInteractable, float nonInteractableAlpha) {
-    panel.SetGroup({isInteractable ? 1 : nonInteractableAlpha, isInteractable, panel.Group().blocksHits});
+void SetInteractablePanelGroup(Element& panelGroup, bool isInteractable, float nonInteractableAlpha) {
+    panelGroup.SetGroup({isInteractable ? 1 : nonInteractableAlpha, isInteractable, panelGroup.Group().blocksHits});
 }
 
 }  // namespace dogear::UIUtility

@@ -5,12 +5,12 @@
 /// Switches the opacity, interactivity and hit-testing of an element's panel group together.
 namespace dogear::UIUtility {
 
-void SetActivePanelGroup(Element& panel, bool isActive);
-void SetActivePanelGroup(Element& panel, bool isActive, bool isBlockRaycasts);
-void SetActivePanelGroup(Element& panel, bool isActive, bool isBlockRaycasts, bool isInteractable);
-void SetActivePanelGroup(Element& panel, bool isActive, float inactiveAlpha);
+void SetActivePanelGroup(Element& panelGroup, bool isActive);
+void SetActivePanelGroup(Element& panelGroup, bool isActive, bool isBlockRaycasts);
+void SetActivePanelGroup(Element& panelGroup, bool isActive, bool isBlockRaycasts, bool isInteractable);
+void SetActivePanelGroup(Element& panelGroup, bool isActive, float inactiveAlpha);
 /// Leaves hit-testing as it is.
-void SetInteractablePanelGroup(Element& panel, bool isInteractable, float nonInteractableAlpha = 0.3f);
+void SetInteractablePanelGroup(Element& panelGroup, bool isInteractable, float nonInteractableAlpha = 0.3f);
 
 }  // namespace dogear::UIUtility
 

@@ -13,8 +13,8 @@ DressingCategorySettings::CategoryInfo ReadInfo(const YamlValue& value) {
     YamlMap info(value);
     return {.type = info["type"].Enumerator(DressingItemType::Race),
             .sprite = Sprite{info["sprite"].RequiredText()},
-            .multiSelectName = info["multiSelectName"].RequiredText(),
-            .singleSelectName = info["singleSelectName"].RequiredText()};
+            .MultiSelectName = info["multiSelectName"].RequiredText(),
+            .SingleSelectName = info["singleSelectName"].RequiredText()};
 }
 
 }  // namespace

@@ -16,8 +16,8 @@ public:
     struct CategoryInfo {
         DressingItemType type{};
         Sprite sprite;
-        std::string multiSelectName;   ///< Among the other categories.
-        std::string singleSelectName;  ///< As the only one.
+        std::string MultiSelectName;   ///< Among the other categories.
+        std::string SingleSelectName;  ///< As the only one.
     };
 
     /// Of two entries for one category the first counts, and the second is logged.
@@ -27,8 +27,8 @@ public:
     [[nodiscard]] static DressingCategorySettings Read(const std::filesystem::path& assetsFolder);
 
     [[nodiscard]] Sprite GetSprite(DressingItemType type) const { return InfoOf(type).sprite; }
-    [[nodiscard]] std::string GetMultiSelectName(DressingItemType type) const { return InfoOf(type).multiSelectName; }
-    [[nodiscard]] std::string GetSingleSelectName(DressingItemType type) const { return InfoOf(type).singleSelectName; }
+    [[nodiscard]] std::string GetMultiSelectName(DressingItemType type) const { return InfoOf(type).MultiSelectName; }
+    [[nodiscard]] std::string GetSingleSelectName(DressingItemType type) const { return InfoOf(type).SingleSelectName; }
     [[nodiscard]] Color DefaultColor() const { return defaultColor; }
     [[nodiscard]] Color SelectedColor() const { return selectedColor; }
 

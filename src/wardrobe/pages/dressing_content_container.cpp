@@ -24,7 +24,7 @@ void DressingContentContainer::Setup(DressingItemType dressingItemType, const Dr
 
 void DressingContentContainer::SetData(const IPlayerItemData* playerItemData, size_t index) {
     isPaidItem = playerItemData != nullptr && PlayerItemDataExtension::IsPaid(*playerItemData);
-    content.itemLabel.SetText(playerItemData ? playerItemData->Name() : content.emptyText);
+    content.ItemLabel.SetText(playerItemData ? playerItemData->Name() : content.emptyText);
     content.itemsDotsPanel.SetSelected(index);
     UpdateWallet();
 }

@@ -30,9 +30,9 @@ protected:
     struct Tree {
         Element& page;  ///< A column of all but the wallet.
         Element& categoryRow;
-        Label& categoryLabel;
+        Label& CategoryLabel;
         Element& itemRow;
-        Label& itemLabel;
+        Label& ItemLabel;
         const char* emptyText;  ///< In place of an item's name.
         ItemsDotsPanel& itemsDotsPanel;
         Button& ChooseButton;

@@ -20,7 +20,7 @@ DressingMultiContentContainer::DressingMultiContentContainer(Element& parent, El
 
 void DressingMultiContentContainer::SetData(const IPlayerItemData* playerItemData, size_t index) {
     DressingContentContainer::SetData(playerItemData, index);
-    content.itemLabel.SetActive(!IsPaidItem());
+    content.ItemLabel.SetActive(!IsPaidItem());
     ui.priceContainer.SetActive(IsPaidItem());
     if (!IsPaidItem()) return;
 
@@ -44,7 +44,7 @@ void DressingMultiContentContainer::ShowContent(bool isContent, bool isInstant) 
 }
 
 void DressingMultiContentContainer::SelectCategory(DressingItemType dressingItemType) {
-    content.categoryLabel.SetText(settings.GetMultiSelectName(dressingItemType));
+    content.CategoryLabel.SetText(settings.GetMultiSelectName(dressingItemType));
     ui.dressingMultiCategoriesPanel.SelectCategory(dressingItemType);
 }
 

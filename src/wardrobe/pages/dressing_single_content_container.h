@@ -21,7 +21,7 @@ private:
     static SingleTree Build(const Tree& content);
 
     void SelectCategory(DressingItemType dressingItemType) override {
-        content.categoryLabel.SetText(settings.GetSingleSelectName(dressingItemType));
+        content.CategoryLabel.SetText(settings.GetSingleSelectName(dressingItemType));
         ui.categoryImage.SetSprite(settings.GetSprite(dressingItemType));
     }
 

@@ -87,9 +87,9 @@ DressingContentContainer::Tree DressingContentContainer::Build(Element& root, El
     auto& itemLabel = AddItemName(itemRow, Paper);
     return {.page = page,
             .categoryRow = categoryRow,
-            .categoryLabel = categoryRow.Add<Label>("", Centered(OverlineText)),
+            .CategoryLabel = categoryRow.Add<Label>("", Centered(OverlineText)),
             .itemRow = itemRow,
-            .itemLabel = itemLabel,
+            .ItemLabel = itemLabel,
             .emptyText = Words::NothingToTryOn,
             .itemsDotsPanel = dots,
             .ChooseButton = chooseButton,

@@ -47,15 +47,15 @@ void BaseDressingView::SetActiveSelectionButtons(bool isActive) {
 
 void BaseDressingView::ChangeCharacterAnimation(bool isNextChange, std::function<void()> halfAnimationComplete,
                                                 std::function<void()> animationComplete) {
-    Element& character = ui.playerCharacter;
-    const float reach = (Size().x + character.Size().x) / 2;
+    Element& playerCharacterRect = ui.playerCharacter;
+    const float reach = (Size().x + playerCharacterRect.Size().x) / 2;
     const Vec2 exit{isNextChange ? -reach : reach, characterStartPosition.y};
 
     slide.Complete();
-    slide = Play(MoveTo(character, exit, ui.changePlayerAnimationHalfDuration)
+    slide = Play(MoveTo(playerCharacterRect, exit, ui.changePlayerAnimationHalfDuration)
                      .SetEase(ui.outEase)
-                     .AppendCallback([&character, exit] {
-                         character.SetAnchoredPosition({-exit.x, exit.y});
+                     .AppendCallback([&playerCharacterRect, exit] {
+                         playerCharacterRect.SetAnchoredPosition({-exit.x, exit.y});
                      })
                      .AppendCallback(std::move(halfAnimationComplete))
                      .Append(ReturnOfCharacter())

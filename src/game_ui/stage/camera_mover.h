@@ -15,18 +15,18 @@ enum class CameraCharacterType { Context, Player, Companion };
 /// at first.
 ///
 /// A normalised position is a fraction of the stage's width: 0 is its left edge, 1 its right. Positions are clamped
-/// so that the screen stays on the stage, with room for one lean.
-class Stage final : public Element {
+/// so that the screen stays on the stage, with room for one shake.
+class CameraMover final : public Element {
 public:
-    Stage(Element& window, UserDataService& userDataService, StoriesContainer& storiesContainer);
+    CameraMover(Element& window, UserDataService& userDataService, StoriesContainer& storiesContainer);
 
     [[nodiscard]] Background& GetBackground() const { return background; }
 
     void SetPosition(float normalizedPosition);
     /// Returns at once. `onCompleted` may be empty, and is not called once `ct` is cancelled.
     void Move(float normalizedPosition, float time, std::function<void()> onCompleted, CancellationToken ct = {});
-    /// Leans a little towards the speaker, unless the last lean was for the same type.
-    void LeanTowards(CameraCharacterType characterType);
+    /// Shifts a little towards the speaker, unless the last shift was for the same type.
+    void CharacterShake(CameraCharacterType characterType);
 
     /// Of the screen's centre, in canvas units from the stage's centre.
     [[nodiscard]] float Position() const { return -AnchoredPosition().x; }
@@ -35,9 +35,15 @@ protected:
     void OnLaidOut() override;
 
 private:
+    static constexpr float characterShakeDelta = 1.2f;  ///< In hundredths of the stage's width.
+    static constexpr float shakeTime = 0.35f;
+
     /// By that many hundredths of the stage's width, unclamped.
     void MoveDelta(float delta);
     [[nodiscard]] float PositionFromOrigin(float normalizedPosition) const;
+    /// `position`, of the screen's centre, brought within reach: the screen stays on the stage, with room for one
+    /// shake.
+    [[nodiscard]] float FixPositionBounds(float position) const;
     [[nodiscard]] float OnePercentMoveSize() const { return Size().x / 100; }
 
     Background& background;

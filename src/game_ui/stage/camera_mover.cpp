@@ -1,4 +1,4 @@
-#include "game_ui/stage/stage.h"
+#include "game_ui/stage/camera_mover.h"
 
 #include <algorithm>
 #include <utility>
@@ -9,18 +9,16 @@ namespace dogear {
 namespace {
 
 constexpr float StageAspect = 1.5f;
-constexpr float LeanDelta = 1.2f;  ///< In hundredths of the stage's width.
-constexpr float LeanTime = 0.35f;
 
 }  // namespace
 
-Stage::Stage(Element& window, UserDataService& userDataService, StoriesContainer& storiesContainer)
+CameraMover::CameraMover(Element& window, UserDataService& userDataService, StoriesContainer& storiesContainer)
     : Element(window), background(Add<Background>(userDataService, storiesContainer, *this)) {
     // As high as the screen, however often a window's resize changes that; the width follows once it is laid out.
     Place({.anchorMin = {0.5f, 0}, .anchorMax = {0.5f, 1}, .sizeDelta = {StageAspect * window.Size().y, 0}});
 }
 
-void Stage::OnLaidOut() {
+void CameraMover::OnLaidOut() {
     const float width = StageAspect * Size().y;
     const float oldWidth = Size().x;
     if (width == oldWidth) return;
@@ -29,30 +27,34 @@ void Stage::OnLaidOut() {
     SetSizeDelta({width, 0});
 }
 
-void Stage::SetPosition(float normalizedPosition) {
+void CameraMover::SetPosition(float normalizedPosition) {
     SetAnchoredPosition({-PositionFromOrigin(normalizedPosition), 0});
 }
 
-void Stage::Move(float normalizedPosition, float time, std::function<void()> onCompleted, CancellationToken ct) {
+void CameraMover::Move(float normalizedPosition, float time, std::function<void()> onCompleted, CancellationToken ct) {
     Play(MoveXTo(*this, -PositionFromOrigin(normalizedPosition), time)
              .OnComplete([onCompleted = std::move(onCompleted), ct = std::move(ct)] {
                  if (onCompleted && !ct.IsCancelled()) onCompleted();
              }));
 }
 
-void Stage::LeanTowards(CameraCharacterType characterType) {
+void CameraMover::CharacterShake(CameraCharacterType characterType) {
     if (std::exchange(currentCharacterType, characterType) == characterType) return;
 
-    MoveDelta(characterType == CameraCharacterType::Player ? -LeanDelta : LeanDelta);
+    MoveDelta(characterType == CameraCharacterType::Player ? -characterShakeDelta : characterShakeDelta);
 }
 
-void Stage::MoveDelta(float delta) {
-    Play(MoveXTo(*this, -(Position() + OnePercentMoveSize() * delta), LeanTime));
+void CameraMover::MoveDelta(float delta) {
+    Play(MoveXTo(*this, -(Position() + OnePercentMoveSize() * delta), shakeTime));
 }
 
-float Stage::PositionFromOrigin(float normalizedPosition) const {
-    const float reach = (Size().x - Parent()->Size().x) / 2 - OnePercentMoveSize() * LeanDelta;
-    const float position = (normalizedPosition - 0.5f) * Size().x;
+float CameraMover::PositionFromOrigin(float normalizedPosition) const {
+    return FixPositionBounds((normalizedPosition - 0.5f) * Size().x);
+}
+
+float CameraMover::FixPositionBounds(float position) const {
+    const float cameraHalfWidth = Parent()->Size().x / 2;
+    const float reach = Size().x / 2 - cameraHalfWidth - OnePercentMoveSize() * characterShakeDelta;
     // Not std::clamp: on a screen wider than the stage the bounds cross.
     return position < -reach ? -reach : std::min(position, reach);
 }
