@@ -98,7 +98,7 @@ public:
         std::vector<std::string> texts;
         for (const DrawnLabel& drawn : drawnLabels) {
             const ShownLabel& label = reading.labels[drawn.label];
-            const auto hides = [&label](const Rect& cover) { return cover.Intersection(label.rect) == label.rect; };
+            const auto hides = [&label](const Rect& cover) { return cover.Contains(label.rect); };
             if (std::none_of(covers.begin() + static_cast<std::ptrdiff_t>(drawn.coversBefore), covers.end(), hides)) {
                 texts.push_back(label.text);
             }
