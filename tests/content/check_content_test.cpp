@@ -124,6 +124,16 @@ TEST(CheckContent, EachSlipGetsOneLineAndCostsNoMoreThanItMust) {
         {QuayFile, "    type: Interactive", "\ttype: Interactive", 7, "most likely a tab in the indentation", TheStory},
         {QuayFile, "message: Fog.", "message: Fog: thick.", 3,
          "most likely a text with a colon or a comma, which needs quotes", TheStory},
+        {CatalogueFile, "    tags:", "    title: Room #9 again.\n    tags:", 4,
+         "'title' stops at ' #', which begins a comment: the reader sees only 'Room'", Nothing},
+        {QuayFile, "message: Fog.", "message: Room #9 again.", 3,
+         "most likely a ' #', which begins a comment that hides the rest of the line", TheStory},
+        {CatalogueFile, "{id: one, isReleased", "{id: one, priceKeys: 3, isReleased", 6, "the first chapter plays free",
+         Nothing},
+        {StoryFile, "Sad: art/olive.png", "Sad: art/wide.png", 3,
+         "'art/wide.png' is 16 by 8 pixels, and 'art/body.png' of the same figure 8 by 8", Nothing},
+        {StoryFile, "{Neutral: art/mara.png}", "{Neutral: art/mara.png, Sad: art/wide.png}", 11,
+         "'art/wide.png' is 16 by 8 pixels, and 'art/mara.png' of the same figure 8 by 8", Nothing},
         {QuayFile, "{output: null}", "{}, {}, {}, {}", 9, "6 answers, but the list has only 5 rows", Nothing},
         {QuayFile, "isThought: true", "emotion: Sad", 10, "race 'fair' has no picture", Nothing},
         {QuayFile, "isThought: true", "isThought: perhaps", 10, "true or false", TheStory},
@@ -159,6 +169,7 @@ TEST(CheckContent, EachSlipGetsOneLineAndCostsNoMoreThanItMust) {
     for (const Slip& slip : slips) {
         SCOPED_TRACE(slip.file + ": " + slip.to);
         const FerryFolder folder;
+        folder.Write("art/wide.png", PictureFiles::Png(16, 8));
         folder.Replace(slip.file, slip.from, slip.to);
 
         const auto lines = CheckContent(folder.Path()).mistakes;
@@ -267,15 +278,15 @@ TEST(CheckContent, OpensEachPictureAsTheGameWillAndReportsItWhereItIsNamed) {
     const FerryFolder folder;
     folder.Write("art/quay.png", PictureFiles::Png(46341, 46341));
     folder.Write("art/poster.png", PictureFiles::Png(640, 480).substr(0, 40));
-    folder.Write("art/mara.png", "GIF89a" + std::string(40, '\x01'));
-    folder.Write("art/coat.png", PictureFiles::WebpLossless(4096, 4096));
+    folder.Write("art/coat.png", "GIF89a" + std::string(40, '\x01'));
+    folder.Write("art/mara.png", PictureFiles::WebpLossless(4096, 4096));
 
     const auto lines = CheckContent(folder.Path()).mistakes;
     EXPECT_THAT(lines, ElementsAre("catalogue.yaml:3: the picture 'art/poster.png' is cut short",
+                                   "stories/ferry/story.yaml:8: the picture 'art/coat.png' is not a PNG, JPEG or WebP "
+                                   "picture",
                                    "stories/ferry/story.yaml:10: the picture 'art/quay.png' is 46341 by 46341 pixels, "
-                                   "larger than 4096 on a side",
-                                   "stories/ferry/story.yaml:11: the picture 'art/mara.png' is not a PNG, JPEG or WebP "
-                                   "picture"));
+                                   "larger than 4096 on a side"));
     EXPECT_EQ(CostOf(folder, lines), Costs::Nothing);
 }
 

@@ -7,6 +7,8 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
 
 nlohmann::json Ask(Game& game, const std::string& command) {
     return nlohmann::json::parse(AnswerCommand(game, command));
@@ -32,6 +34,21 @@ TEST(Pilot, AnswersWithTheScreenAndTheEventsOnceTheGameIsSaved) {
         Contains(nlohmann::json::parse(R"({"text": "Rain", "rect": [48, 723, 444, 30], "textSize": [48, 23]})")));
     EXPECT_EQ(answer["events"], nlohmann::json::array());
     EXPECT_THAT(data.Read("prefs/UserDataKey"), HasSubstr(R"("nodeId": "Rain")"));
+}
+
+TEST(Pilot, ListsOnAStorysPageOnlyThePageNotTheLobbyUnderIt) {
+    Game game{TestContent{}};
+    // Past the chapter's card, which goes by itself.
+    game.Wait(12);
+    game.Tap("I understand");
+    game.LeaveToLobby();
+    ASSERT_TRUE(game.CanTap("closeButton"));
+
+    // The gallery's card under the page shows the same tags; she sees them once, under the title.
+    const std::vector<std::string> texts = game.Read().texts;
+    ASSERT_THAT(texts, Not(IsEmpty()));
+    EXPECT_EQ(texts.front(), "The Second Night");
+    EXPECT_EQ(std::ranges::count(texts, "Detective • Drama"), 1);
 }
 
 TEST(Pilot, RefusesWhatItCannotDoAndGoesOn) {

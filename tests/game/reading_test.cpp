@@ -160,12 +160,15 @@ TEST(Stage, ATitleCardStandsOverThePosterAndGoesByItself) {
 
 TEST(Stage, AFadeOutCoversTheScreenUntilTheNextBackdropFadesIn) {
     Game game{Story({Line("Fog"), "{id: out, type: ChangeBackground, backgroundData: quay, appearingType: FadeOut}",
-                     "{id: pause, type: Delay, delay: 4}",
+                     "{id: pause, type: Delay, delay: 20}",
                      "{id: in, type: ChangeBackground, backgroundData: cabin, appearingType: FadeIn}", Line("Dawn")})};
     game.Continue();
+    // Long enough for the hint to tap to come back under the cover: she sees only the dark.
+    game.Wait(12);
+    EXPECT_THAT(game.Read().texts, IsEmpty());
     EXPECT_THAT(game.Read().controls, IsEmpty());
     EXPECT_EQ(game.Progress().GetGameProgressData().GetBackgroundId(), "quay");
-    game.Wait(4);
+    game.Wait(8);
     game.Settle();
     EXPECT_THAT(game.Pictures(), Contains("cabin.png"));
     EXPECT_TRUE(game.CanTap("continueButton"));

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <array>
 
 #include "platform/runtime.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/hit_test.h"
 #include "platform/ui/label.h"
+#include "platform/ui/panel.h"
 #include "platform/ui/scroll_view.h"
 
 namespace dogear {
@@ -41,6 +43,10 @@ public:
         const Rect bounds = element.CanvasRect();
         const Rect shown = bounds.Intersection(clip);
 
+        if (const auto* panel = dynamic_cast<const Panel*>(&element); panel && !shown.IsEmpty()) {
+            NoteIfOpaque(*panel, shown, opacity);
+        }
+
         const size_t firstText = reading.texts.size();
         const auto* label = dynamic_cast<const Label*>(&element);
         if (label && opacity * label->GetColor().a > 0) {
@@ -54,7 +60,10 @@ public:
                                           .textSize = fit.size * element.GetCanvas().ScaleFactor(),
                                           .isShortened = fit.isShortened,
                                           .coveredBy = CoveringNames(*label, shown)});
-                if (!shown.IsEmpty()) reading.texts.push_back(std::move(text));
+                if (!shown.IsEmpty()) {
+                    reading.texts.push_back(std::move(text));
+                    drawnLabels.push_back({reading.labels.size() - 1, covers.size()});
+                }
             }
         }
 
@@ -82,9 +91,36 @@ public:
         }
     }
 
+    /// Leaves out of `texts` the labels that something opaque drawn after them hides all over, as the dark screen
+    /// between two backdrops does, though they are active and not transparent under it. `labels` keeps them, with
+    /// what stops touches over them.
+    void LeaveOutCoveredTexts() {
+        std::vector<std::string> texts;
+        for (const DrawnLabel& drawn : drawnLabels) {
+            const ShownLabel& label = reading.labels[drawn.label];
+            const auto hides = [&label](const Rect& cover) { return cover.Contains(label.rect); };
+            if (std::none_of(covers.begin() + static_cast<std::ptrdiff_t>(drawn.coversBefore), covers.end(), hides)) {
+                texts.push_back(label.text);
+            }
+        }
+        reading.texts = std::move(texts);
+    }
+
     ScreenReading reading;
 
 private:
+    struct DrawnLabel {
+        size_t label;         ///< In `reading.labels`.
+        size_t coversBefore;  ///< How many of `covers` were drawn before it.
+    };
+
+    /// A panel of one colour without round corners hides what lies under it.
+    void NoteIfOpaque(const Panel& panel, const Rect& shown, float opacity) {
+        const PanelStyle& style = panel.Style();
+        const bool isOpaque = opacity >= 1 && style.color.a >= 1 && (!style.endColor || style.endColor->a >= 1);
+        if (isOpaque && style.radius <= 0) covers.push_back(InPixels(panel, shown));
+    }
+
     static Rect InPixels(const Element& element, const Rect& rect) {
         const Canvas& canvas = element.GetCanvas();
         const Vec2 topLeft = canvas.PixelAt({rect.x, rect.Max().y});
@@ -142,6 +178,9 @@ private:
 
     Runtime& runtime;
     const Input& input;
+    std::vector<DrawnLabel> drawnLabels;
+    /// In pixels, in drawing order.
+    std::vector<Rect> covers;
 };
 
 }  // namespace
@@ -158,6 +197,7 @@ const ReachableControl* ScreenReading::Find(std::string_view target) const {
 ScreenReading ReadScreen(Runtime& runtime) {
     ScreenReader reader(runtime);
     for (const Canvas* canvas : runtime.Canvases()) reader.Read(*canvas, canvas->CanvasRect(), std::nullopt, 1);
+    reader.LeaveOutCoveredTexts();
     return std::move(reader.reading);
 }
 

@@ -1,5 +1,7 @@
 #include "content/loading/catalogue_reader.h"
 
+#include <utility>
+
 #include "content/loading/id_table.h"
 
 namespace dogear {
@@ -9,14 +11,20 @@ constexpr const char* FileName = "catalogue.yaml";
 
 std::vector<StoryDetailsChapterData> ReadChapters(const YamlValue& list) {
     UniqueIds ids("chapter id");
-    auto chapters = list.List([&ids](const YamlValue& item) {
+    auto chapters = list.List([&ids, isFirst = true](const YamlValue& item) mutable {
         YamlMap chapter(item);
+        const YamlValue price = chapter["priceKeys"];
+        const int priceKeys = price.Count();
+        // The lobby asks a price only of a chapter after one that was read.
+        if (std::exchange(isFirst, false) && priceKeys > 0) {
+            price.Warn("the first chapter plays free: a price is asked only of a chapter after one that was read");
+        }
         return StoryDetailsChapterData({
             .id = ids.Read(chapter["id"]),
-            .title = chapter["title"].Text(),
-            .description = chapter["description"].Text(),
+            .title = chapter["title"].ShownText(),
+            .description = chapter["description"].ShownText(),
             .readingDurationMinutes = chapter["readingDurationMinutes"].Count(),
-            .priceKeys = chapter["priceKeys"].Count(),
+            .priceKeys = priceKeys,
             .isReleased = chapter["isReleased"].Flag(),
         });
     });
@@ -31,7 +39,7 @@ StoryDetailsData ReadDetails(const YamlValue& item, UniqueIds& ids) {
         .posterLarge = story["posterLarge"].Picture(),
         .posterSmall = story["posterSmall"].Picture(),
         .titleIcon = story["titleIcon"].Picture(),
-        .title = story["title"].Text(),
+        .title = story["title"].ShownText(),
         .tags = story["tags"].List([](const YamlValue& tag) { return tag.Enumerator(StoryTag::Detective); }),
         .releaseType = story["releaseType"].Enumerator(ReleaseType::Released),
         .numberOfChapters = story["numberOfChapters"].Count(),

@@ -59,7 +59,8 @@ SdkSettings ReadSdk(const YamlValue& value) {
 }
 
 LocalNotifications::NotificationData ReadReminder(YamlMap& reminder, std::string storyId) {
-    return {.StoryId = std::move(storyId), .Title = reminder["title"].Text(), .Body = reminder["body"].Text()};
+    return {
+        .StoryId = std::move(storyId), .Title = reminder["title"].ShownText(), .Body = reminder["body"].ShownText()};
 }
 
 /// It stands for every story without a reminder of its own, and so names none.
@@ -82,8 +83,8 @@ LocalNotificationSettings ReadNotifications(const YamlValue& value, const Galler
     return LocalNotificationSettings({
         .defaultNotificationData = ReadDefaultReminder(notifications["defaultNotificationData"]),
         .notifications = notifications["notifications"].List(readStoryReminder),
-        .freeKeyTitle = notifications["freeKeyTitle"].Text(),
-        .freeKeyBody = notifications["freeKeyBody"].Text(),
+        .freeKeyTitle = notifications["freeKeyTitle"].ShownText(),
+        .freeKeyBody = notifications["freeKeyBody"].ShownText(),
     });
 }
 

@@ -1,7 +1,10 @@
 #include "content/loading/story_reader.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <tuple>
 
 #include "content/loading/scene_reader.h"
@@ -32,13 +35,41 @@ void Declare(const YamlValue& list, std::vector<Thing>& things, IdTable<Thing>& 
     }
 }
 
-std::vector<CharacterEmotionData> ReadEmotions(const YamlValue& value) {
+/// The pictures of one figure. The game fits each into the same box, on its bottom edge, so one drawn on a canvas
+/// of another size than the first stands at another scale and place: shrunk, with its face behind the card.
+class Figure {
+public:
+    Sprite Picture(const YamlValue& value) {
+        PixelSize size;
+        Sprite sprite = value.Picture(&size);
+        if (size.width <= 0) return sprite;
+        if (!first) {
+            first = {value.Text(), size};
+        } else if (size != first->size) {
+            value.Warn(
+                fmt::format("the picture {} is {} by {} pixels, and {} of the same figure {} by {}; the game "
+                            "draws each of a figure's pictures in one box, so draw them all on one canvas size",
+                            Quoted(value.Text()), size.width, size.height, Quoted(first->name), first->size.width,
+                            first->size.height));
+        }
+        return sprite;
+    }
+
+private:
+    struct First {
+        std::string name;
+        PixelSize size;
+    };
+    std::optional<First> first;
+};
+
+std::vector<CharacterEmotionData> ReadEmotions(const YamlValue& value, Figure& figure) {
     YamlMap pictures(value);
     std::vector<CharacterEmotionData> emotions;
     for (const auto& [emotion, name] : EnumNames<EmotionType>::All) {
         if (emotion == EmotionType::None) continue;
         const YamlValue picture = pictures[name];
-        if (picture.IsGiven()) emotions.push_back({emotion, picture.Picture()});
+        if (picture.IsGiven()) emotions.push_back({emotion, figure.Picture(picture)});
     }
     return emotions;
 }
@@ -51,26 +82,26 @@ Enum ReadSavedEnumerator(const YamlValue& value, UniqueIds& used) {
     return enumerator;
 }
 
-RaceData ReadRace(const std::string& id, YamlMap& fields, UniqueIds& usedRaces) {
+RaceData ReadRace(const std::string& id, YamlMap& fields, UniqueIds& usedRaces, Figure& player) {
     RaceData race({
         .id = id,
-        .uiName = fields["uiName"].Text(),
+        .uiName = fields["uiName"].ShownText(),
         .race = ReadSavedEnumerator<Race>(fields["race"], usedRaces),
-        .bodySprite = fields["bodySprite"].Picture(),
-        .characterEmotionDataArray = ReadEmotions(fields["emotions"]),
+        .bodySprite = player.Picture(fields["bodySprite"]),
+        .characterEmotionDataArray = ReadEmotions(fields["emotions"], player),
     });
     race.SetIsBought(fields["isBought"].Flag());
     return race;
 }
 
-std::vector<HairColorData> ReadHairColors(const YamlValue& list) {
+std::vector<HairColorData> ReadHairColors(const YamlValue& list, Figure& player) {
     UniqueIds usedColors("color");
-    auto colors = list.List([&usedColors](const YamlValue& item) {
+    auto colors = list.List([&usedColors, &player](const YamlValue& item) {
         YamlMap fields(item);
         return HairColorData({
-            .name = fields["name"].Text(),
+            .name = fields["name"].ShownText(),
             .color = ReadSavedEnumerator<HairColor>(fields["color"], usedColors),
-            .sprite = fields["sprite"].Picture(),
+            .sprite = player.Picture(fields["sprite"]),
             .price = fields["price"].Count(),
             .analyticsName = fields["analyticsName"].Text(),
         });
@@ -79,14 +110,15 @@ std::vector<HairColorData> ReadHairColors(const YamlValue& list) {
     return colors;
 }
 
-HairData ReadHair(const std::string& id, YamlMap& fields) {
-    return HairData({id, fields["uiName"].Text(), fields["price"].Count(), ReadHairColors(fields["colors"])});
+HairData ReadHair(const std::string& id, YamlMap& fields, Figure& player) {
+    return HairData(
+        {id, fields["uiName"].ShownText(), fields["price"].Count(), ReadHairColors(fields["colors"], player)});
 }
 
-ClothesData ReadClothes(const std::string& id, YamlMap& fields) {
+ClothesData ReadClothes(const std::string& id, YamlMap& fields, Figure& player) {
     // It may be written, but only the saved game says what is owned.
     std::ignore = fields["isBought"].Flag();
-    return ClothesData({id, fields["uiName"].Text(), fields["sprite"].Picture(), fields["price"].Count()});
+    return ClothesData({id, fields["uiName"].ShownText(), player.Picture(fields["sprite"]), fields["price"].Count()});
 }
 
 BackgroundData ReadBackground(const std::string& id, YamlMap& fields) {
@@ -94,7 +126,7 @@ BackgroundData ReadBackground(const std::string& id, YamlMap& fields) {
 }
 
 NarratorData ReadNarrator(const std::string& /*id*/, YamlMap& fields) {
-    return NarratorData(fields["name"].Text());
+    return NarratorData(fields["name"].ShownText());
 }
 
 class StoryReader {
@@ -117,10 +149,15 @@ private:
     void ReadItems(YamlMap& fields) {
         PlayerItemsContainer& items = story.playerItemsContainer;
         UniqueIds usedRaces("race");
-        Declare(fields["races"], items.races, names.races,
-                [&usedRaces](const std::string& id, YamlMap& race) { return ReadRace(id, race, usedRaces); });
-        Declare(fields["hairs"], items.hairs, names.hairs, ReadHair);
-        Declare(fields["clothes"], items.clothes, names.clothes, ReadClothes);
+        // All her layers are drawn over one another in the same box.
+        Figure player;
+        Declare(fields["races"], items.races, names.races, [&usedRaces, &player](const std::string& id, YamlMap& race) {
+            return ReadRace(id, race, usedRaces, player);
+        });
+        Declare(fields["hairs"], items.hairs, names.hairs,
+                [&player](const std::string& id, YamlMap& hair) { return ReadHair(id, hair, player); });
+        Declare(fields["clothes"], items.clothes, names.clothes,
+                [&player](const std::string& id, YamlMap& clothes) { return ReadClothes(id, clothes, player); });
         names.playerRaces = items.races;
     }
 
@@ -129,7 +166,7 @@ private:
         const PlayerData::Look look{.raceData = names.races.Optional(fields["raceData"]),
                                     .hairData = names.hairs.Optional(fields["hairData"]),
                                     .clothesData = names.clothes.Optional(fields["clothesData"])};
-        story.playerData = std::make_unique<PlayerData>(fields["name"].Text(), look);
+        story.playerData = std::make_unique<PlayerData>(fields["name"].ShownText(), look);
         names.player = story.playerData.get();
         names.characters.Add(PlayerId, *names.player);
     }
@@ -138,7 +175,9 @@ private:
         YamlMap fields(item);
         const std::string id = names.characters.ReadId(fields["id"]);
         if (id == PlayerId) item.Warn("duplicate character id 'player', which always names the player character");
-        auto character = std::make_unique<CharacterData>(fields["name"].Text(), ReadEmotions(fields["emotions"]));
+        Figure figure;
+        auto character =
+            std::make_unique<CharacterData>(fields["name"].ShownText(), ReadEmotions(fields["emotions"], figure));
         names.characters.Add(id, *story.characters.emplace_back(std::move(character)));
     }
 

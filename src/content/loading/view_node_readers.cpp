@@ -55,7 +55,7 @@ DialogNode::Fields ReadLine(YamlMap& fields, CharacterData* speaker, const Story
     DialogNode::Fields line{
         .characterData = speaker,
         .emotion = ReadEmotion(emotion),
-        .message = message.Text(),
+        .message = message.ShownText(),
         .needUseCustomName = fields["needUseCustomName"].Flag(),
         .customNameData = story.characters.Optional(customName),
     };
@@ -97,7 +97,7 @@ NodeDraft ContextNode::Read(YamlMap& fields, const NodeNames& names) {
     ContextNode::Fields line{
         .narratorData = names.story.narrators.Optional(fields["narratorData"]),
         .contextType = fields["contextType"].Enumerator(ContextType::Default),
-        .message = message.Text(),
+        .message = message.ShownText(),
     };
     CheckForAPlaceholderLeftAsWritten(message, line.message, OnlyLinesSayTheName);
     return NodeDraft::Of<ContextNode>(std::move(line));
@@ -120,7 +120,7 @@ NodeDraft InteractiveNode::Read(YamlMap& fields, const NodeNames& names) {
         YamlMap answer(item);
         ports.push_back({AnswerPort(static_cast<int>(ports.size())), answer["output"]});
         const YamlValue message = answer["message"];
-        InteractiveData read{message.Text(), answer["premiumCost"].Count(), answer["analyticsId"].Text()};
+        InteractiveData read{message.ShownText(), answer["premiumCost"].Count(), answer["analyticsId"].Text()};
         CheckForAPlaceholderLeftAsWritten(message, read.Message(), OnlyLinesSayTheName);
         return read;
     });
@@ -141,7 +141,7 @@ NodeDraft InteractiveNode::Read(YamlMap& fields, const NodeNames& names) {
 }
 
 NodeDraft EnterNameNode::Read(YamlMap& fields, const NodeNames&) {
-    return NodeDraft::Of<EnterNameNode>(fields["defaultName"].Text());
+    return NodeDraft::Of<EnterNameNode>(fields["defaultName"].ShownText());
 }
 
 NodeDraft ShowFullScreenImageNode::Read(YamlMap& fields, const NodeNames&) {

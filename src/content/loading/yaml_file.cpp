@@ -7,7 +7,6 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
-#include <sstream>
 
 #include "platform/device/picture_header.h"
 #include "platform/text/utf8.h"
@@ -52,8 +51,7 @@ YamlFile::YamlFile(const ContentFolder& folder, std::string fileName, const Plac
     const std::string text{std::istreambuf_iterator<char>(input), std::istreambuf_iterator<char>()};
     ReportLinesThatAreNotUtf8(text, name, mistakes);
     try {
-        std::istringstream parsed(text);
-        nodes = ParseYaml(parsed);
+        nodes = ParseYaml(text);
     } catch (const YamlError& error) {
         const std::string text = error.likelyCause.empty()
                                      ? fmt::format("bad YAML: {}", error.what())
@@ -69,6 +67,17 @@ std::optional<YamlValue> YamlFile::Root() const {
 
 std::string YamlValue::Text() const {
     return Is(Kind::Text, "a text (put it in quotes)") ? node->text : std::string();
+}
+
+std::string YamlValue::ShownText() const {
+    std::string text = Text();
+    if (IsGiven() && node->isCutByComment) {
+        Warn(
+            fmt::format("{} stops at ' #', which begins a comment: the reader sees only {}; put the whole text in "
+                        "double quotes, and a comment on a line of its own",
+                        Quoted(key), Quoted(text)));
+    }
+    return text;
 }
 
 std::string YamlValue::RequiredText() const {
@@ -126,7 +135,7 @@ Color YamlValue::GetColor() const {
     return color.value_or(Color());
 }
 
-Sprite YamlValue::Picture() const {
+Sprite YamlValue::Picture(PixelSize* measured) const {
     const std::string relativePath = Text();
     if (relativePath.empty()) return {};
     const auto [status, path] = file->folder.Find(relativePath);
@@ -135,7 +144,11 @@ Sprite YamlValue::Picture() const {
     } else if (file->folder.MeasuresPictures()) {
         // As the game will, before it decodes the picture: what fails here draws as nothing.
         const PictureHeader header = MeasurePicture(path);
-        if (!header.problem.empty()) Warn(fmt::format("the picture {} {}", Quoted(relativePath), header.problem));
+        if (!header.problem.empty()) {
+            Warn(fmt::format("the picture {} {}", Quoted(relativePath), header.problem));
+        } else if (measured != nullptr) {
+            *measured = header.size;
+        }
     }
     return {path};
 }

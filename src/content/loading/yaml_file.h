@@ -15,6 +15,7 @@
 #include "content/loading/yaml_tree.h"
 #include "platform/core/color.h"
 #include "platform/core/sprite.h"
+#include "platform/device/bitmap.h"
 
 namespace dogear {
 
@@ -56,6 +57,9 @@ public:
     [[nodiscard]] Place Where() const { return {file->name, line}; }
 
     [[nodiscard]] std::string Text() const;
+    /// A text that the reader sees, where a comment that cut it short is a minor mistake: a writer who puts a `#`
+    /// in a line of the story means it to be read.
+    [[nodiscard]] std::string ShownText() const;
     /// Empty only after a fatal mistake.
     [[nodiscard]] std::string RequiredText() const;
     [[nodiscard]] bool Flag(bool fallback = false) const;
@@ -65,7 +69,9 @@ public:
     /// From 0 to 1. A number beyond that is kept, as a minor mistake.
     [[nodiscard]] float Fraction(float fallback) const;
     [[nodiscard]] Color GetColor() const;
-    [[nodiscard]] Sprite Picture() const;
+    /// Where the folder measures pictures, `measured` gets the size of one that can be drawn, and is left alone
+    /// otherwise.
+    [[nodiscard]] Sprite Picture(PixelSize* measured = nullptr) const;
     /// Without the null ones, each of which is a minor mistake.
     [[nodiscard]] std::vector<YamlValue> Items() const;
 

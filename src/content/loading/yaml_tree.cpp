@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <iterator>
 #include <map>
+#include <optional>
+#include <sstream>
 
 namespace dogear {
 namespace {
@@ -42,8 +44,66 @@ std::string LikelyCauseOf(const std::string& parserWords) {
     return found == std::end(causes) ? std::string() : found->likelyCause;
 }
 
+/// Whether the text without quotes that begins at `start` ends where a ` #` on its line begins a comment.
+bool IsCutByComment(std::string_view source, size_t start, const std::string& value) {
+    if (start >= source.size() || std::string_view("\"'|>").find(source[start]) != std::string_view::npos) {
+        return false;
+    }
+    const std::string_view line = source.substr(start, source.find('\n', start) - start);
+    for (size_t hash = line.find('#'); hash != std::string_view::npos; hash = line.find('#', hash + 1)) {
+        if (hash == 0 || (line[hash - 1] != ' ' && line[hash - 1] != '\t')) continue;
+        const std::string_view before = line.substr(0, line.find_last_not_of(" \t", hash - 1) + 1);
+        return before == value;
+    }
+    return false;
+}
+
+/// Whether a quote there opens a quoted text, rather than standing in one without quotes, as in "Mara's".
+bool BeginsAValue(std::string_view line, size_t at) {
+    const size_t before = at == 0 ? std::string_view::npos : line.find_last_not_of(" \t", at - 1);
+    return before == std::string_view::npos || std::string_view("{[,:-").find(line[before]) != std::string_view::npos;
+}
+
+/// Where a ` #` after a value in an open `{` or `[` began a comment, at or above `errorLine`. The comment hides the
+/// rest of its line, the `}` or `]` too, and the parser gives up only a line or more below, at what follows.
+std::optional<int> LineOfCommentInFlow(std::string_view source, int errorLine) {
+    std::vector<std::string_view> lines;
+    for (size_t start = 0; start <= source.size() && static_cast<int>(lines.size()) < errorLine;) {
+        const size_t end = std::min(source.find('\n', start), source.size());
+        lines.push_back(source.substr(start, end - start));
+        start = end + 1;
+    }
+    for (int line = static_cast<int>(lines.size()); line >= 1; --line) {
+        const std::string_view text = lines[line - 1];
+        int depth = 0;
+        char quote = 0;
+        for (size_t at = 0; at < text.size(); ++at) {
+            const char c = text[at];
+            if (quote != 0) {
+                if (c == quote) quote = 0;
+            } else if ((c == '"' || c == '\'') && BeginsAValue(text, at)) {
+                quote = c;
+            } else if (c == '{' || c == '[') {
+                ++depth;
+            } else if (c == '}' || c == ']') {
+                --depth;
+            } else if (c == '#' && at > 0 && (text[at - 1] == ' ' || text[at - 1] == '\t')) {
+                // A comment after a comma is one that a writer means, in a flow over several lines.
+                const size_t last = text.find_last_not_of(" \t", at - 1);
+                const bool followsAValue =
+                    last != std::string_view::npos && text[last] != ',' && text[last] != '{' && text[last] != '[';
+                if (depth > 0 && followsAValue) return line;
+                break;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 class TreeBuilder final : public YAML::EventHandler {
 public:
+    explicit TreeBuilder(std::string_view source) : source(source) {}
+
     using Kind = YamlNode::Kind;
     using Mark = YAML::Mark;
     using Anchor = YAML::anchor_t;
@@ -59,6 +119,7 @@ public:
     void OnScalar(const Mark& mark, const std::string& /*tag*/, Anchor anchor, const std::string& value) override {
         YamlNode& node = Create(Kind::Text, mark);
         node.text = value;
+        node.isCutByComment = mark.pos >= 0 && IsCutByComment(source, static_cast<size_t>(mark.pos), value);
         node.weight += value.size() / BytesPerWeight;
         Attach(node, anchor);
     }
@@ -109,6 +170,7 @@ private:
         open.back().node->weight += node.weight;
     }
 
+    std::string_view source;
     std::vector<OpenNode> open;
     /// Of finished nodes only, which rules out cycles.
     std::map<Anchor, const YamlNode*> anchors;
@@ -117,13 +179,19 @@ private:
 
 }  // namespace
 
-std::deque<YamlNode> ParseYaml(std::istream& input) {
-    TreeBuilder builder;
+std::deque<YamlNode> ParseYaml(std::string_view text) {
+    TreeBuilder builder(text);
     try {
+        std::istringstream input{std::string(text)};
         YAML::Parser parser(input);
         while (parser.HandleNextDocument(builder)) {
         }
     } catch (const YAML::Exception& error) {
+        if (const auto line = LineOfCommentInFlow(text, LineOf(error.mark))) {
+            throw YamlError(*line, error.msg,
+                            "a ' #', which begins a comment that hides the rest of the line, its '}' or ']' too; "
+                            "put a text with a '#' in double quotes");
+        }
         throw YamlError(LineOf(error.mark), error.msg, LikelyCauseOf(error.msg));
     }
     if (builder.nodes.empty()) builder.nodes.emplace_back();

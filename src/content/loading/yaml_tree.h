@@ -1,9 +1,9 @@
 #pragma once
 
 #include <deque>
-#include <iosfwd>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -17,6 +17,8 @@ struct YamlNode {
     std::string text;
     /// A list's items; a map's keys and values in turn.
     std::vector<const YamlNode*> children;
+    /// A text without quotes that a ` #` on its line ended, as YAML takes the rest of the line for a comment.
+    bool isCutByComment = false;
     /// How much work it is to read, with all that its aliases stand for.
     size_t weight = 1;
 };
@@ -35,6 +37,6 @@ struct YamlError : std::runtime_error {
 ///
 /// Unlike the library's own tree this one is safe to walk: it has no cycles, and its depth and what its aliases
 /// expand to are bounded.
-[[nodiscard]] std::deque<YamlNode> ParseYaml(std::istream& input);
+[[nodiscard]] std::deque<YamlNode> ParseYaml(std::string_view text);
 
 }  // namespace dogear

@@ -28,6 +28,11 @@ struct Rect {
     [[nodiscard]] constexpr bool Contains(Vec2 point) const {
         return point.x >= x && point.x < x + width && point.y >= y && point.y < y + height;
     }
+    /// Whether `other` lies all inside it. Compared edge by edge: an intersection, which subtracts, can come out a
+    /// rounding away from the rectangle that went in.
+    [[nodiscard]] constexpr bool Contains(const Rect& other) const {
+        return other.x >= x && other.y >= y && other.Max().x <= Max().x && other.Max().y <= Max().y;
+    }
     /// Empty when the two do not overlap.
     [[nodiscard]] Rect Intersection(const Rect& other) const;
 
