@@ -49,6 +49,8 @@ public:
     SavedRecord& operator=(const SavedRecord&) = delete;
 
     Subscription AddOnChange(std::function<void()> callback) { return onChange.Subscribe(std::move(callback)); }
+    /// Ends, before its holder goes, a callback that `AddOnChange` gave this subscription for.
+    void RemoveOnChange(Subscription& subscription) { subscription.Reset(); }
     /// Grows with every change of this record or of one inside it.
     [[nodiscard]] std::uint64_t Revision() const { return revision; }
 

@@ -18,7 +18,7 @@ public:
     [[nodiscard]] const std::string& StoryId() const { return storyDetailsData.Id(); }
     /// The share of its announced chapters up to the one that playing opens; 0 before it has been played.
     [[nodiscard]] float Progress() const;
-    void Unsubscribe() { progressSubscription.Reset(); }
+    void Unsubscribe() { progressData.RemoveOnChange(progressSubscription); }
 
     std::function<void(const StoryDetailsData&)> SelectionHandler;
 
