@@ -42,8 +42,8 @@ Installation::Installation(const Options& options, const std::function<Content()
 } catch (const std::exception& failure) {
     const auto* mistakes = dynamic_cast<const ContentError*>(&failure);
     const bool isListed = mistakes && !mistakes->Lines().empty();
-    // Logged before the box opens, since the box waits for the player: a game that is stopped meanwhile, as a
-    // session's end stops it, has still said why it could not start.
+    // Logged before the box opens, since the box waits for the player: a game that is stopped meanwhile, as logging out
+    // of the desktop stops it, has still said why it could not start.
     if (isListed) {
         for (const std::string& line : mistakes->Lines()) Log::Write(LogLevel::Error, line);
     } else {

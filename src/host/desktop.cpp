@@ -105,7 +105,7 @@ std::string ShowInAChild(const std::string& title, const std::string& message) {
 
 void ShowError(const std::string& title, const std::string& message) {
     // The game that can't start has said why in its log already. SDL's own handlers of SIGINT and SIGTERM only queue
-    // a quit, which nothing reads while the box waits, so a session's end would hang on it: while the box is open, a
+    // a quit, which nothing reads while the box waits, so logging out would hang on it: while the box is open, a
     // stop signal ends the game and the box.
     struct sigaction stop = {};
     stop.sa_handler = StopWithTheBox;

@@ -106,7 +106,7 @@ within() {
 has_ended() { ! kill -0 "$game" 2>/dev/null; }
 box_is_gone() { ! xwininfo -root -tree | grep -q '"Dogear cannot start"'; }
 
-# A session that ends, or a player at the terminal, stops the game while its box waits for somebody to close it.
+# Logging out of the desktop, or a player at the terminal, stops the game while its box waits for somebody to close it.
 for signal in TERM INT; do
     spoiled
     eventually "the spoiled stories showed why they stop it" find_message_box "$game"
