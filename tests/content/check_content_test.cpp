@@ -124,6 +124,8 @@ TEST(CheckContent, EachSlipGetsOneLineAndCostsNoMoreThanItMust) {
         {QuayFile, "    type: Interactive", "\ttype: Interactive", 7, "most likely a tab in the indentation", TheStory},
         {QuayFile, "message: Fog.", "message: Fog: thick.", 3,
          "most likely a text with a colon or a comma, which needs quotes", TheStory},
+        {"stories/ferry/two/deck.yaml", "Context}]", "Context}", 1,
+         "most likely a text with a comma, which needs quotes, or a quote or a ']' missing", TheStory},
         {QuayFile, "{output: null}", "{}, {}, {}, {}", 9, "6 answers, but the list has only 5 rows", Nothing},
         {QuayFile, "isThought: true", "emotion: Sad", 10, "race 'fair' has no picture", Nothing},
         {QuayFile, "isThought: true", "isThought: perhaps", 10, "true or false", TheStory},
