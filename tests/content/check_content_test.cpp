@@ -134,6 +134,8 @@ TEST(CheckContent, EachSlipGetsOneLineAndCostsNoMoreThanItMust) {
          "'art/wide.png' is 16 by 8 pixels, and 'art/body.png' of the same figure 8 by 8", Nothing},
         {StoryFile, "{Neutral: art/mara.png}", "{Neutral: art/mara.png, Sad: art/wide.png}", 11,
          "'art/wide.png' is 16 by 8 pixels, and 'art/mara.png' of the same figure 8 by 8", Nothing},
+        {"stories/ferry/two/deck.yaml", "Context}]", "Context}", 1,
+         "most likely a text with a comma, which needs quotes, or a quote or a ']' missing", TheStory},
         {QuayFile, "{output: null}", "{}, {}, {}, {}", 9, "6 answers, but the list has only 5 rows", Nothing},
         {QuayFile, "isThought: true", "emotion: Sad", 10, "race 'fair' has no picture", Nothing},
         {QuayFile, "isThought: true", "isThought: perhaps", 10, "true or false", TheStory},

@@ -52,6 +52,17 @@ TEST_F(LoadedContent, HasItsSettingsAndCatalogue) {
     EXPECT_EQ(ferry.GetChapterData(3), nullptr);
 }
 
+TEST_F(LoadedContent, ADraftChapterThatTheCatalogueDoesNotListComesAfterThoseThatItDoes) {
+    // The writer keeps the draft on top, where she works on it; the catalogue is not told of it yet.
+    folder.Replace(FerryFolder::StoryFile, "  - {id: one,", "  - {id: draft, scenes: [deck]}\n  - {id: one,");
+    folder.Write("stories/ferry/draft/deck.yaml", "nodes: [{id: start, type: Initial}, {id: sketch, type: Context}]");
+
+    std::vector<std::string> order;
+    for (const ChapterData& chapter : Story().Chapters()) order.push_back(chapter.Id());
+    EXPECT_THAT(order, ElementsAre("one", "two", "draft"));
+    EXPECT_EQ(Story().GetFirstChapter().Id(), "one");
+}
+
 TEST_F(LoadedContent, ReadsAStoryOnceAndOnlyWhenItIsAskedFor) {
     folder.Replace(FerryFolder::QuayFile, "output: leave", "output: gone");
 

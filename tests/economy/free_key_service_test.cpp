@@ -124,5 +124,36 @@ TEST(FreeKey, GoesByTheNetworksTimeSoAClockSetForwardBringsItNoSooner) {
     EXPECT_EQ(run.Wallet().GetKeys(), 0);
 }
 
+TEST(FreeKey, AWaitDatedAheadByAnOlderGameGoesOnFromItsFirstLaunchOnlineAndDoesNotBeginAgain) {
+    // An older game kept no latest time: with the clock set forward, it dated the last key spent three hours ahead.
+    Phone phone;
+    const DateTime truth = phone.clock.UtcNow();
+    phone.clock.Advance(3 * Hour);
+    {
+        UserDataService saved(phone.preferences, phone.clock);
+        saved.LoadUserData();
+        saved.GetUserData().GetWalledData().SetKeys(0);
+        saved.GetUserData().FreeKeyData().SetDate(phone.clock.UtcNow());
+    }
+    auto text = nlohmann::json::parse(phone.preferences.GetString(UserDataService::UserDataKey));
+    text.erase("latestKnownTime");
+    phone.preferences.SetString(UserDataService::UserDataKey, text.dump());
+
+    phone.clock.SetUtcNow(truth);
+    const TimeServer server;
+    phone.timeServer = server.Address();
+    {
+        const auto answer = server.Answer(phone.clock.UtcNow());
+        EconomyRun run(phone);
+        EXPECT_EQ(run.freeKeys.RemainingTimeInterval(), 3 * Hour);
+        run.Wait(Hour);
+    }
+    const auto answer = server.Answer(phone.clock.UtcNow());
+    EconomyRun run(phone);
+    EXPECT_NEAR(run.freeKeys.RemainingTimeInterval(), 2 * Hour, 2);
+    run.Wait(2 * Hour + 2);
+    EXPECT_EQ(run.Wallet().GetKeys(), 1);
+}
+
 }  // namespace
 }  // namespace dogear

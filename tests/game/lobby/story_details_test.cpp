@@ -34,10 +34,12 @@ TEST(StoryDetails, ThePlayButtonFollowsThePageAndUnlocksTheNextChapter) {
     game.Continue();
     TurnPageBack(game);
     EXPECT_TRUE(game.Shows("Completed"));
+    EXPECT_TRUE(game.Shows("Chapter 1 of 3 • 0 min"));
     EXPECT_FALSE(game.CanTap("playButtonPrice"));
     TurnPageOn(game);
     TurnPageOn(game);
     EXPECT_TRUE(game.Shows("Chapter 3 locked"));
+    EXPECT_TRUE(game.Shows("Chapter 3 of 3 • 0 min"));
     TurnPageBack(game);
     EXPECT_THAT(LabelsOf(game, "playButtonPrice"), ElementsAre(ElementsAre("Unlock chapter", "2")));
 
