@@ -9,17 +9,25 @@ namespace {
 
 using nlohmann::json;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 json SavedText(Game& game) {
     game.FlushPreferences();
     return json::parse(Files::Read(game.DataPath() / "prefs" / "UserDataKey"));
 }
 
-std::vector<std::string> SavedStoryIds(Game& game) {
+std::vector<std::string> IdsOf(const json& saved) {
     std::vector<std::string> ids;
-    const json saved = SavedText(game);
     for (const auto& story : saved["storiesInProgress"]) ids.push_back(story["storyId"]);
     return ids;
+}
+
+std::vector<std::string> SavedStoryIds(Game& game) {
+    return IdsOf(SavedText(game));
+}
+
+std::vector<std::string> SavedStoryIdsIn(const TempFolder& data) {
+    return IdsOf(json::parse(data.Read("prefs/UserDataKey")));
 }
 
 TEST(SavedGame, GrowsWithWhatThePlayerDidAndNotWithTheCatalogue) {
@@ -43,6 +51,30 @@ TEST(SavedGame, GrowsWithWhatThePlayerDidAndNotWithTheCatalogue) {
     game.Tap("Letters");
     game.Tap("playButtonNormal");
     EXPECT_THAT(SavedStoryIds(game), ElementsAre("ferry", "letters"));
+}
+
+// She quits on the first loading screen, before the start story has opened. The save names that story as the one
+// being played but, its progress being new, holds none for it: the launch gives it back from the catalogue.
+TEST(SavedGame, ANewPlayerWhoQuitsOnTheFirstLoadingScreenComesBackToTheStartStoryAndItsReminder) {
+    const TestContent content = Story({Line("Fog"), Line("Rain")});
+    const TempFolder data;
+    {
+        Pilot first({.game = {.assetsFolder = DOGEAR_BUILD_DIR "/assets",
+                              .contentFolder = content.Path(),
+                              .dataFolder = data.Path()}});
+        first.Wait(2.7);
+        ASSERT_EQ(first.SceneName(), "LoadingScene");
+    }
+    EXPECT_THAT(SavedStoryIdsIn(data), IsEmpty());
+
+    Game game{content, {}, {.game = {.dataFolder = data.Path()}}};
+    EXPECT_EQ(game.SceneName(), "GameScene");
+    EXPECT_TRUE(game.Shows("Fog"));
+    std::vector<std::string> reminders;
+    for (const auto& event : game.TakeEvents()) {
+        if (event["kind"] == "notification" && event["id"] == 100) reminders.push_back(event["title"]);
+    }
+    EXPECT_THAT(reminders, ElementsAre("Your story is waiting"));
 }
 
 /// A save from before the stories that were never opened were left out: the player has read the start story up to
