@@ -20,6 +20,15 @@ eventually() {
     done
 }
 
+# within SECONDS WHAT COMMAND...: tries until it holds, for at most that long.
+within() {
+    local tries=$(($1 * 10))
+    until "${@:3}"; do
+        ((--tries > 0)) || fail "$2 took more than $1 seconds"
+        sleep 0.1
+    done
+}
+
 saved() { sed -n "s/.*\"$1\": \"\{0,1\}\([^\",]*\).*/\1/p" "$work/data/prefs/UserDataKey" 2>/dev/null | head -n 1; }
 find_window() { window=$(xdotool search --onlyvisible --name '^Dogear$'); }
 shows_a_line() { [[ -n $(saved analyticsLevelName) ]]; }
@@ -38,6 +47,9 @@ find_message_box() {
     [[ -n $box ]]
 }
 close_message_box() { xdotool windowfocus --sync "$box" key Return; }
+
+# has_size WIDTH HEIGHT: of the window's inside, as the window manager has it now.
+has_size() { [[ $(xdotool getwindowgeometry "$window" | sed -n 's/^ *Geometry: //p') == "$1x$2" ]]; }
 
 launch() { exec "$build/dogear" --content "$work/content" --data "$work/data" --size 360x720; }
 # As when another window takes the keyboard.
@@ -63,7 +75,11 @@ game=$!
 eventually "its window opened" find_window
 take_focus_away
 eventually "its first line" shows_a_line
-eventually "a click led to the next line" click_leads_on_from "$(saved nodeId)"
+# A player drags its edge to make it taller; once the drag rests, the game takes back its shape, and its button lies
+# where it is drawn on that shape, not where it would lie on the taller one.
+xdotool windowsize --sync "$window" 360 900
+within 10 "the taller window taking back its shape" has_size 360 720
+within 30 "a click leading to the next line" click_leads_on_from "$(saved nodeId)"
 
 # A player who started it from a menu sees no terminal: the second game says it in a message box too.
 launch 2>"$work/second" &
@@ -95,14 +111,6 @@ close_message_box
 wait "$game" && fail "the game started on stories with a mistake that stops it"
 says_where || fail "the game did not say where the mistake is"
 
-# within SECONDS WHAT COMMAND...: tries until it holds, for at most that long.
-within() {
-    local tries=$(($1 * 10))
-    until "${@:3}"; do
-        ((--tries > 0)) || fail "$2 took more than $1 seconds"
-        sleep 0.1
-    done
-}
 has_ended() { ! kill -0 "$game" 2>/dev/null; }
 box_is_gone() { ! xwininfo -root -tree | grep -q '"Dogear cannot start"'; }
 
